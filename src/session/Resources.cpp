@@ -1,0 +1,7 @@
+#include "session/Resources.h"
+
+#include <QtGlobal>
+
+void RegisterResources() {
+    Q_INIT_RESOURCE(resources);
+}
