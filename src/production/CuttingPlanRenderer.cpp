@@ -1,0 +1,322 @@
+#include "production/CuttingPlanRenderer.h"
+
+#include "model/Errors.h"
+#include "model/FileErrors.h"
+#include "model/NumberText.h"
+#include "production/CuttingPlan.h"
+#include "production/Fonts.h"
+#include "production/SheetRenderer.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <vector>
+
+namespace {
+
+using CuttingTexts::length;
+
+constexpr double PageWidth = 794;
+constexpr double PageHeight = 1123;
+constexpr double Left = 38;
+constexpr double Right = PageWidth - 38;
+constexpr double ContentTop = 104;
+constexpr double ContentBottom = PageHeight - 56;
+constexpr double BarLeft = 118;
+constexpr double BarHeight = 28;
+
+struct TRow {
+    enum Type { Heading, Pattern, Summary, Problem, TotalsTitle, TotalsLine, TotalsSum, Nothing } type;
+    int kind = -1;
+    int index = -1; // pattern or problem; 1 on a heading repeated after a page break
+    double height = 0;
+};
+
+using TPages = std::vector<std::vector<TRow>>;
+
+// The height that must fit on the page with a row: a heading stays with the first bar below it, the
+// totals' title with its first line, and a kind's last bar with the kind's figures.
+double keptTogether(const std::vector<TRow>& rows, std::size_t i) {
+    double need = rows[i].height;
+    if ((rows[i].type == TRow::Heading || rows[i].type == TRow::TotalsTitle) && i + 1 < rows.size())
+        return need + keptTogether(rows, i + 1);
+    if (rows[i].type == TRow::Pattern)
+        for (std::size_t j = i + 1; j < rows.size() && rows[j].type != TRow::Pattern && rows[j].kind == rows[i].kind;
+             ++j)
+            need += rows[j].height;
+    return need;
+}
+
+TPages layout(const TCuttingPlan& plan) {
+    std::vector<TRow> rows;
+    for (int kind = 0; kind < TCuttingSettings::KindCount; ++kind) {
+        const TCuttingKind& k = plan.kinds[kind];
+        if (k.patterns.empty() && k.problems.isEmpty()) continue;
+        rows.push_back({TRow::Heading, kind, -1, 36});
+        for (int p = 0; p < static_cast<int>(k.patterns.size()); ++p)
+            rows.push_back({TRow::Pattern, kind, p, 60});
+        for (int p = 0; p < k.problems.size(); ++p)
+            rows.push_back({TRow::Problem, kind, p, 20});
+        rows.push_back({TRow::Summary, kind, -1, 52});
+    }
+    if (rows.empty()) rows.push_back({TRow::Nothing, -1, -1, 30});
+    rows.push_back({TRow::TotalsTitle, -1, -1, 52});
+    for (int kind = 0; kind < TCuttingSettings::KindCount; ++kind)
+        if (plan.kinds[kind].bars > 0) rows.push_back({TRow::TotalsLine, kind, -1, 20});
+    rows.push_back({TRow::TotalsSum, -1, -1, 26});
+
+    TPages pages(1);
+    double y = ContentTop;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const double need = keptTogether(rows, i);
+        if (y + need > ContentBottom && !pages.back().empty()) {
+            pages.emplace_back();
+            y = ContentTop;
+            // A kind that goes on over the page break gets its heading again.
+            if (rows[i].kind >= 0 &&
+                (rows[i].type == TRow::Pattern || rows[i].type == TRow::Problem || rows[i].type == TRow::Summary)) {
+                pages.back().push_back({TRow::Heading, rows[i].kind, 1, 36});
+                y += 36;
+            }
+        }
+        pages.back().push_back(rows[i]);
+        y += rows[i].height;
+    }
+    return pages;
+}
+
+class TPainterHelper {
+public:
+    explicit TPainterHelper(QPainter& painter) : p(painter) {}
+
+    void text(const QRectF& box, const QString& value, const QFont& font, int flags = Qt::AlignLeft | Qt::AlignVCenter,
+              const QColor& colour = Qt::black) {
+        p.setFont(font);
+        p.setPen(colour);
+        p.drawText(box, flags, value);
+    }
+    double width(const QString& value, const QFont& font) const { return QFontMetricsF(font).horizontalAdvance(value); }
+
+    QPainter& p;
+};
+
+QString offcutText(const TCuttingPattern& pattern) {
+    if (pattern.offcut <= 0) return QStringLiteral("artık yok");
+    return QStringLiteral("artık %1 cm %2")
+        .arg(length(pattern.offcut), pattern.kept ? QStringLiteral("saklanacak") : QStringLiteral("fire"));
+}
+
+void paintPattern(TPainterHelper& d, double y, const TCuttingPlan& plan, const TCuttingKind& k,
+                  const TCuttingPattern& pattern) {
+    QPainter& p = d.p;
+    d.text(QRectF(Left, y, 72, 30), QStringLiteral("%1 ×").arg(pattern.bars), Fonts::arial(20, true),
+           Qt::AlignRight | Qt::AlignVCenter);
+    d.text(QRectF(Left, y + 28, 72, 16), QStringLiteral("çubuk"), Fonts::arial(11), Qt::AlignRight | Qt::AlignVCenter);
+
+    const double scale = (Right - BarLeft) / k.stock;
+    const double kerf = plan.settings.number(TCuttingSettings::kerf);
+    const QRectF bar(BarLeft, y + 2, k.stock * scale, BarHeight);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::NoBrush);
+    double x = BarLeft;
+    if (k.trim > 0) {
+        p.fillRect(QRectF(BarLeft, bar.top(), k.trim * scale, BarHeight), QColor(90, 90, 90));
+        p.fillRect(QRectF(bar.right() - k.trim * scale, bar.top(), k.trim * scale, BarHeight), QColor(90, 90, 90));
+        x += k.trim * scale;
+    }
+    for (std::size_t i = 0; i < pattern.lengths.size(); ++i) {
+        const QRectF piece(x, bar.top(), pattern.lengths[i] * scale, BarHeight);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(QColor(225, 235, 250));
+        p.drawRect(piece);
+        QFont font = Fonts::arial(12, true);
+        if (d.width(pattern.pieces[i], font) > piece.width() - 4) font = Fonts::arial(9, true);
+        if (d.width(pattern.pieces[i], font) <= piece.width() - 2)
+            d.text(piece, pattern.pieces[i], font, Qt::AlignCenter);
+        x += (pattern.lengths[i] + kerf) * scale;
+    }
+    if (pattern.offcut > 0) {
+        const QRectF rest(bar.right() - k.trim * scale - pattern.offcut * scale, bar.top(), pattern.offcut * scale,
+                          BarHeight);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(pattern.kept ? QBrush(QColor(200, 235, 200)) : QBrush(QColor(150, 150, 150), Qt::BDiagPattern));
+        p.drawRect(rest);
+        const QString label = pattern.kept ? QStringLiteral("saklanacak") : QString();
+        if (!label.isEmpty() && d.width(label, Fonts::arial(10)) < rest.width() - 4)
+            d.text(rest, label, Fonts::arial(10), Qt::AlignCenter);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 1.5));
+    p.drawRect(bar);
+
+    const QString cuts = QStringLiteral("Kesilecek: %1 cm   ·   %2")
+                             .arg(pattern.pieces.join(QStringLiteral(" + ")), offcutText(pattern));
+    d.text(QRectF(BarLeft, y + 34, Right - BarLeft, 18), cuts, Fonts::arial(12));
+}
+
+QString provenText(bool proven) {
+    return proven ? QStringLiteral("en az çubuk: kanıtlandı")
+                  : QStringLiteral("en az çubuk kanıtlanamadı (süre sınırı; en iyi bulunan plan)");
+}
+
+void paintSummary(TPainterHelper& d, double y, const TCuttingKind& k) {
+    const QRectF box(Left, y + 4, Right - Left, 40);
+    d.p.fillRect(box, QColor(242, 242, 242));
+    d.text(box.adjusted(8, 2, -8, -20),
+           QStringLiteral("%1: %2 çubuk   ·   alt sınır %3   ·   %4")
+               .arg(k.name)
+               .arg(k.bars)
+               .arg(k.lowerBound)
+               .arg(provenText(k.proven)),
+           Fonts::arial(12, true), Qt::AlignLeft | Qt::AlignVCenter, k.proven ? Qt::black : QColor(170, 0, 0));
+    d.text(box.adjusted(8, 20, -8, -2),
+           QStringLiteral("Kullanılan malzeme %1 cm   ·   parçalar %2 cm   ·   saklanacak artık %3 cm   ·   fire %4 %")
+               .arg(length(k.stockUsed()), length(k.pieceLength), length(k.keptOffcuts()),
+                    CuttingTexts::percent(k.wastePercent())),
+           Fonts::arial(12));
+}
+
+// Columns of the totals table: kind, stock, bars, bound, material, waste.
+const double k_columns[] = {Left, Left + 180, Left + 290, Left + 370, Left + 460, Left + 590, Right};
+
+void totalsLine(TPainterHelper& d, double y, double height, const QStringList& cells, bool bold) {
+    const QFont font = Fonts::arial(12, bold);
+    for (int c = 0; c < cells.size(); ++c)
+        d.text(QRectF(k_columns[c] + 4, y, k_columns[c + 1] - k_columns[c] - 8, height), cells[c], font,
+               (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    d.p.setPen(QPen(QColor(160, 160, 160), 0.5));
+    d.p.drawLine(QLineF(Left, y + height, Right, y + height));
+}
+
+void paintRow(TPainterHelper& d, double y, const TRow& row, const TCuttingPlan& plan) {
+    const TCuttingKind* k = row.kind >= 0 ? &plan.kinds[row.kind] : nullptr;
+    switch (row.type) {
+    case TRow::Heading: {
+        d.text(QRectF(Left, y + 4, 260, 26), row.index == 1 ? k->name + QStringLiteral(" (devam)") : k->name,
+               Fonts::trebuchet(19, true));
+        d.text(QRectF(Left + 200, y + 4, Right - Left - 200, 26),
+               QStringLiteral("stok boyu %1 cm   ·   kullanılabilir %2 cm   ·   %3 parça")
+                   .arg(k->stockText, length(k->usable))
+                   .arg(k->pieces),
+               Fonts::arial(13), Qt::AlignRight | Qt::AlignVCenter);
+        d.p.setPen(QPen(Qt::black, 1.5));
+        d.p.drawLine(QLineF(Left, y + 32, Right, y + 32));
+        break;
+    }
+    case TRow::Pattern:
+        paintPattern(d, y + 4, plan, *k, k->patterns[static_cast<std::size_t>(row.index)]);
+        break;
+    case TRow::Problem:
+        d.text(QRectF(Left, y, Right - Left, 20), QStringLiteral("Kesilemeyen: ") + k->problems[row.index],
+               Fonts::arial(12, true), Qt::AlignLeft | Qt::AlignVCenter, QColor(170, 0, 0));
+        break;
+    case TRow::Summary:
+        paintSummary(d, y, *k);
+        break;
+    case TRow::Nothing:
+        d.text(QRectF(Left, y, Right - Left, 30), QStringLiteral("Kesilecek profil yok."), Fonts::arial(14));
+        break;
+    case TRow::TotalsTitle:
+        d.text(QRectF(Left, y + 4, Right - Left, 26), QStringLiteral("Sipariş Toplamı"), Fonts::trebuchet(19, true));
+        totalsLine(d, y + 30, 22,
+                   {QStringLiteral("Profil"), QStringLiteral("Stok boyu"), QStringLiteral("Çubuk"),
+                    QStringLiteral("Alt sınır"), QStringLiteral("Malzeme (cm)"), QStringLiteral("Fire")},
+                   true);
+        break;
+    case TRow::TotalsLine:
+        totalsLine(d, y, 20,
+                   {k->name, k->stockText + QStringLiteral(" cm"), QString::number(k->bars),
+                    QString::number(k->lowerBound) + (k->proven ? QString() : QStringLiteral(" *")),
+                    length(k->stockUsed()), CuttingTexts::percent(k->wastePercent()) + QStringLiteral(" %")},
+                   false);
+        break;
+    case TRow::TotalsSum:
+        totalsLine(d, y, 22,
+                   {QStringLiteral("Toplam"), QString(), QString::number(plan.bars()),
+                    QString::number(plan.lowerBound()), length(plan.stockUsed()),
+                    CuttingTexts::percent(plan.wastePercent()) + QStringLiteral(" %")},
+                   true);
+        if (!plan.proven())
+            d.text(QRectF(Left, y + 24, Right - Left, 18),
+                   QStringLiteral("* Bu profilde en az çubuk süre sınırında kanıtlanamadı."), Fonts::arial(11),
+                   Qt::AlignLeft | Qt::AlignVCenter, QColor(170, 0, 0));
+        break;
+    }
+}
+
+void paintFrame(TPainterHelper& d, const TCuttingPlan& plan, int page, int pages) {
+    const QString title =
+        plan.orderName.isEmpty() ? QStringLiteral("Kesim Planı") : QStringLiteral("Kesim Planı  —  ") + plan.orderName;
+    d.text(QRectF(Left, 36, Right - Left, 32), title, Fonts::trebuchet(24, true));
+    const TCuttingSettings& s = plan.settings;
+    d.text(QRectF(Left, 68, Right - Left, 20),
+           QStringLiteral("Dolap Adet %1   ·   testere payı %2 cm   ·   uç kesme payı %3 cm   ·   saklanacak artık "
+                          "en az %4 cm   ·   ölçüler cm")
+               .arg(plan.cabinets.isEmpty() ? QStringLiteral("-") : plan.cabinets, s.text(TCuttingSettings::kerf),
+                    s.text(TCuttingSettings::trim), s.text(TCuttingSettings::minOffcut)),
+           Fonts::arial(12));
+    d.p.setPen(QPen(Qt::black, 2));
+    d.p.drawLine(QLineF(Left, 92, Right, 92));
+    d.p.setPen(QPen(Qt::black, 1));
+    d.p.drawLine(QLineF(Left, PageHeight - 48, Right, PageHeight - 48));
+    d.text(QRectF(Left, PageHeight - 46, 400, 20), QStringLiteral("Doravel 3  -  Kesim Planı"), Fonts::trebuchet(11));
+    d.text(QRectF(Right - 200, PageHeight - 46, 200, 20), QStringLiteral("Sayfa %1 / %2").arg(page + 1).arg(pages),
+           Fonts::trebuchet(11), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+} // namespace
+
+namespace CuttingPlanRenderer {
+
+int pageCount(const TCuttingPlan& plan) {
+    return static_cast<int>(layout(plan).size());
+}
+
+void paint(QPainter& painter, const QRectF& pageRect, const TCuttingPlan& plan, int page) {
+    const TPages pages = layout(plan);
+    if (page < 0 || page >= static_cast<int>(pages.size())) return;
+    painter.save();
+    painter.translate(pageRect.topLeft());
+    painter.scale(pageRect.width() / PageWidth, pageRect.height() / PageHeight);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRectF(0, 0, PageWidth, PageHeight), Qt::white);
+    TPainterHelper d(painter);
+    paintFrame(d, plan, page, static_cast<int>(pages.size()));
+    double y = ContentTop;
+    for (const TRow& row : pages[static_cast<std::size_t>(page)]) {
+        paintRow(d, y, row, plan);
+        y += row.height;
+    }
+    painter.restore();
+}
+
+void paintAll(QPainter& painter, const QRectF& pageRect, const TCuttingPlan& plan) {
+    auto* device = dynamic_cast<QPagedPaintDevice*>(painter.device());
+    const int pages = pageCount(plan);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0 && device) device->newPage();
+        paint(painter, pageRect, plan, page);
+    }
+}
+
+void writePdf(const QString& path, const TCuttingPlan& plan) {
+    // Made in memory and written in one piece, as the production sheet is: whole or not there.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setResolution(300);
+        writer.setTitle(SheetRenderer::pdfTitle(QStringLiteral("Kesim Planı ") + plan.orderName));
+        writer.setCreator(QStringLiteral("Doravel 3"));
+        QPainter painter;
+        if (!painter.begin(&writer)) throw DoravelError(FileErrors::text(FileErrors::Action::Create, path));
+        paintAll(painter, QRectF(writer.pageLayout().fullRectPixels(writer.resolution())), plan);
+        painter.end();
+    }
+    FileErrors::writeWhole(path, buffer.data());
+}
+
+} // namespace CuttingPlanRenderer
