@@ -27,6 +27,7 @@ void ShowSaveDialog(TOrderSave& form, const TProject& project) {
         form.grandTotal = form.received = form.remaining = QStringLiteral("0");
         form.orderAmount = QStringLiteral("0");
         form.note.clear();
+        form.quote = false;
         form.extraNames = {};
         form.extraAmounts = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
     }
@@ -117,6 +118,7 @@ bool SaveOrder(TProject& project, TOrderSave& form) {
     if (reopened) {
         OrderStore::replaceOrder(record);
     } else {
+        record.durum = form.quote ? TOrderState::Quote : TOrderState::Confirmed;
         project.sno = QString::number(OrderStore::insertOrder(record));
     }
     form.orderNo = project.sno;

@@ -20,6 +20,7 @@ struct TOrderSave {
     QString grandTotal = QStringLiteral("0");  // "Genel Toplam"
     QString received = QStringLiteral("0");    // "Alınan"
     QString remaining = QStringLiteral("0");   // "Kalan"
+    bool quote = false;                        // "Teklif": a new order saved as a quote
     std::array<QString, 3> extraNames;
     std::array<QString, 3> extraAmounts{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
 };
@@ -50,7 +51,8 @@ void ReceivedChanged(TOrderSave& form);
 // field that is not a number, in the order a save writes the fields.
 TOrderRecord OrderRecordOf(const TProject& project, const TOrderSave& form);
 
-// "Kaydet": stores the project as a new order (state "yeni") or over the reopened order (state
-// "eski") in one transaction with the balance change. Returns false, after the message, when there
-// is no customer to save for: the caller then opens the customer list.
+// "Kaydet": stores the project as a new order (state "yeni"; Onaylandı, or Teklif when the dialog's
+// choice says so) or over the reopened order (state "eski", its order state kept) in one transaction
+// with the balance change; a changed "Alınan" is recorded as a payment of the save day. Returns false, after the
+// message, when there is no customer to save for: the caller then opens the customer list.
 bool SaveOrder(TProject& project, TOrderSave& form);
