@@ -39,6 +39,8 @@ void addStatesAndPayments(TSchemaChange& change) {
     if (!change.hasTable(QStringLiteral("odeme")))
         for (const QString& statement : OrderSchema::createPayments())
             change.run(statement);
+    // The order list filters by state.
+    change.run(QStringLiteral("CREATE INDEX IF NOT EXISTS siparis_durum ON siparis (durum, sno)"));
     const QString lastUndelivered = Clock::today().addDays(-30).toString(Qt::ISODate);
     change.runWith(
         QStringLiteral("UPDATE siparis SET durum = ? WHERE durum = ? AND kalan <= 0 AND Teslimtarihi <> '' AND "
