@@ -2,7 +2,9 @@
 // and prints medians of several runs: saving one order, re-saving a reopened one, reopening one; the
 // order list opened (query and first screen), each of its four filters, deleting one listed order,
 // printing one customer's orders to PDF; the same list queries and delete run by the engine's own
-// shell (sqlite3 or psql) on the same database as the floor; and the size of the database.
+// shell (sqlite3 or psql) on the same database as the floor; the state filter (the first screen's
+// cells include the late mark); a statement of a customer with 500 orders and 2 000 payments; and the
+// size of the database.
 //
 //   bench_records [ORDERS [COPY]] [--server]
 //
@@ -17,7 +19,10 @@
 #include "model/Messages.h"
 #include "production/Fonts.h"
 #include "production/OrderListReport.h"
+#include "records/CustomerStatement.h"
 #include "records/OrderDatabase.h"
+#include "records/OrderStore.h"
+#include "records/PaymentStore.h"
 #include "session/OrderListing.h"
 #include "session/OrderSave.h"
 #include "session/ReopenOrder.h"
@@ -108,6 +113,17 @@ int main(int argc, char* argv[]) {
     std::printf("%s: filled %d orders of %d customers in %.1f s\n",
                 onServer ? "PostgreSQL server" : "local SQLite file", orders, RealisticOrders::Customers, filled);
 
+    {
+        // Orders as a workshop's years leave them: most delivered, some quotes, a few cancelled.
+        TWriteTransaction transaction;
+        QSqlQuery states = OrderDatabase::prepare(
+            QStringLiteral("UPDATE siparis SET durum = CASE WHEN sno % 50 = 0 THEN 'teklif' WHEN sno % 97 = 0 THEN "
+                           "'iptal' WHEN Teslimtarihi < ? THEN 'teslim' ELSE 'onay' END"));
+        states.addBindValue(Clock::today().addDays(-60).toString(Qt::ISODate));
+        OrderDatabase::exec(states);
+        transaction.commit();
+    }
+
     ShowSaveDialog(session.orderSave, session.project);
     const double reopen = medianMs([&](int) { ReopenOrder(session, 1 + int(random.bounded(orders))); });
     session.orderSave.orderAmount = QStringLiteral("12500");
@@ -127,7 +143,7 @@ int main(int argc, char* argv[]) {
     TMessages::setBackend(&yes);
     const QString customer = QStringLiteral("Müşteri 777");
     const QDate weekStart = QDate(2016, 12, 10).addDays(3653 / 2);
-    const QList<std::pair<const char*, TOrderListFilter>> filters = {
+    QList<std::pair<const char*, TOrderListFilter>> filters = {
         {"every order", TOrderListFilter()},
         {"one customer", {false, customer, true, {}, {}}},
         {"one week of save days", {true, {}, false, weekStart, weekStart.addDays(6)}},
@@ -135,6 +151,19 @@ int main(int argc, char* argv[]) {
         // The widest date filter: every order lies between the two days.
         {"all ten years of save days", {true, {}, false, QDate(2016, 1, 1), QDate(2027, 1, 1)}},
     };
+    auto inState = [](TOrderState state, bool allCustomers = true, const QString& name = QString()) {
+        TOrderListFilter filter;
+        filter.allCustomers = allCustomers;
+        filter.customer = name;
+        filter.allStates = false;
+        filter.state = state;
+        return filter;
+    };
+    filters << std::pair<const char*, TOrderListFilter>{"state Teklif", inState(TOrderState::Quote)}
+            << std::pair<const char*, TOrderListFilter>{"state Onaylandı", inState(TOrderState::Confirmed)}
+            << std::pair<const char*, TOrderListFilter>{"state İptal", inState(TOrderState::Cancelled)}
+            << std::pair<const char*, TOrderListFilter>{"one customer, state Teslim Edildi",
+                                                        inState(TOrderState::Delivered, false, customer)};
     TOrderListing listing(&session.events);
     const QByteArray shellName = shell.name().toUtf8();
     std::printf("order list, median of %d runs (%s on the same database, first page of %d rows):\n", Runs,
@@ -176,6 +205,43 @@ int main(int argc, char* argv[]) {
     std::printf("  printing one customer's %d orders to PDF      %7.2f ms (%d pages)\n", printed, print,
                 OrderListReport::pageCount(printed));
     TMessages::setBackend(nullptr);
+
+    // A statement of a customer with 500 orders and 2 000 payments over ten years.
+    TCustomer big;
+    big.name = QStringLiteral("Büyük Müşteri");
+    CustomerStore::insert(big);
+    QList<int> bigOrders;
+    const QDate firstDay(2017, 1, 2);
+    OrderStore::insertOrders(500, [&, index = 0](TOrderRecord& record) mutable {
+        record.musterino = big.mno;
+        record.musteriadi = big.name;
+        record.siparisadi = QStringLiteral("Dolap %1").arg(index);
+        record.starih = firstDay.addDays(index * 7);
+        record.teslimtarihi = record.starih.addDays(14);
+        record.geneltoplam = 20000;
+        record.alinan = 5000;
+        ++index;
+    });
+    {
+        QSqlQuery numbers = OrderDatabase::prepare(QStringLiteral("SELECT sno FROM siparis WHERE musterino = ?"));
+        numbers.addBindValue(big.mno);
+        OrderDatabase::exec(numbers);
+        while (numbers.next())
+            bigOrders << numbers.value(0).toInt();
+    }
+    for (int i = 0; i < 1500; ++i) {
+        TPayment payment;
+        payment.sno = bigOrders.at(i % bigOrders.size());
+        payment.tarih = firstDay.addDays(i * 2 + 10);
+        payment.tutar = 1000;
+        payment.sekil = QStringLiteral("havale");
+        PaymentStore::add(payment);
+    }
+    TCustomerStatement statement;
+    const double statementMs =
+        medianMs([&](int) { statement = CustomerStatement::of(big.mno, QDate(2018, 1, 1), QDate(2026, 12, 31)); });
+    std::printf("statement of a customer with 500 orders and 2 000 payments: %.2f ms (%d lines)\n", statementMs,
+                int(statement.lines.size()));
 
     qint64 size = 0;
     if (onServer) {

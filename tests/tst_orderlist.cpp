@@ -4,6 +4,7 @@
 #include "session/OrderListing.h"
 #include "support/RecordsFixture.h"
 
+#include <QColor>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -114,15 +115,15 @@ private slots:
     void listingShowsTheGridFields() {
         TOrderListing listing;
         listing.run(TOrderListFilter());
-        QCOMPARE(listing.columnCount(), 12);
+        QCOMPARE(listing.columnCount(), 14);
         QStringList captions;
         for (int column = 0; column < listing.columnCount(); ++column)
             captions << listing.headerData(column, Qt::Horizontal).toString();
-        QCOMPARE(captions,
-                 QStringList({QStringLiteral("No"), QStringLiteral("Müşteri"), QStringLiteral("Sipariş Adı"),
-                              QStringLiteral("En"), QStringLiteral("Boy"), QStringLiteral("Kapak"),
-                              QStringLiteral("Dolap"), QStringLiteral("Teslim Tarih"), QStringLiteral("Tutar"),
-                              QStringLiteral("Alınan"), QStringLiteral("Kalan"), QStringLiteral("Not")}));
+        QCOMPARE(captions, QStringList({QStringLiteral("No"), QStringLiteral("Müşteri"), QStringLiteral("Sipariş Adı"),
+                                        QStringLiteral("En"), QStringLiteral("Boy"), QStringLiteral("Kapak"),
+                                        QStringLiteral("Dolap"), QStringLiteral("Teslim Tarih"),
+                                        QStringLiteral("Tutar"), QStringLiteral("Alınan"), QStringLiteral("Kalan"),
+                                        QStringLiteral("Not"), QStringLiteral("Durum"), QStringLiteral("Gecikmiş")}));
         // Order 4: kalan -250, order amount 1000, grand total 1100, saved 01.12.2026.
         QStringList row;
         for (int column = 0; column < listing.columnCount(); ++column)
@@ -130,7 +131,8 @@ private slots:
         QCOMPARE(row, QStringList({QStringLiteral("4"), QStringLiteral("Örnek"), QStringLiteral("Dolap 01.12"),
                                    QStringLiteral("240"), QStringLiteral("250"), QStringLiteral("2"),
                                    QStringLiteral("1"), QStringLiteral("15.12.2026"), QStringLiteral("1100"),
-                                   QStringLiteral("1350"), QStringLiteral("-250"), QStringLiteral("Not -250")}));
+                                   QStringLiteral("1350"), QStringLiteral("-250"), QStringLiteral("Not -250"),
+                                   QStringLiteral("Onaylandı"), QString()}));
         QCOMPARE(listing.data(listing.index(0, TOrderListing::Musteri), Qt::TextAlignmentRole).toInt(),
                  int(Qt::AlignLeft | Qt::AlignVCenter));
         QCOMPARE(listing.data(listing.index(0, TOrderListing::No), Qt::TextAlignmentRole).toInt(),
@@ -273,6 +275,68 @@ private slots:
         QCOMPARE(listed(listing), QList<int>({5, 2}));
         emit m_session->events.customersChanged();
         QCOMPARE(listed(listing), QList<int>({8, 5, 2}));
+    }
+
+    // Late once the delivery day has passed, not on the day itself, and never once delivered or cancelled.
+    void lateMarkFollowsTheDeliveryDayAndTheState_data() {
+        QTest::addColumn<int>("daysAfterDelivery");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("late");
+        QTest::newRow("day before") << -1 << QStringLiteral("onay") << false;
+        QTest::newRow("delivery day") << 0 << QStringLiteral("onay") << false;
+        QTest::newRow("day after") << 1 << QStringLiteral("onay") << true;
+        QTest::newRow("day after, in production") << 1 << QStringLiteral("uretim") << true;
+        QTest::newRow("day after, ready") << 1 << QStringLiteral("hazir") << true;
+        QTest::newRow("day after, quote") << 1 << QStringLiteral("teklif") << true;
+        QTest::newRow("long after, delivered") << 90 << QStringLiteral("teslim") << false;
+        QTest::newRow("long after, cancelled") << 90 << QStringLiteral("iptal") << false;
+    }
+    void lateMarkFollowsTheDeliveryDayAndTheState() {
+        QFETCH(int, daysAfterDelivery);
+        QFETCH(QString, state);
+        QFETCH(bool, late);
+        // Order 7 is delivered on 17.12.2026.
+        QVERIFY(OrderStore::setState(7, OrderState::fromCode(state)));
+        Clock::setFixedToday(QDate(2026, 12, 17).addDays(daysAfterDelivery));
+        TOrderListing listing;
+        listing.run(TOrderListFilter());
+        QCOMPARE(listing.order(0)->sno, 7);
+        QCOMPARE(OrderList::isLate(*listing.order(0), Clock::today()), late);
+        const QModelIndex mark = listing.index(0, TOrderListing::Gecikme);
+        QCOMPARE(mark.data().toString(), late ? QStringLiteral("Gecikmiş") : QString());
+        QCOMPARE(mark.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+        QCOMPARE(listing.index(0, TOrderListing::Durum).data().toString(),
+                 OrderState::name(OrderState::fromCode(state)));
+        // An order without a delivery day is never late.
+        TOrderListRow undated = *listing.order(0);
+        undated.teslimtarihi = QDate();
+        QVERIFY(!OrderList::isLate(undated, Clock::today()));
+    }
+
+    // The state filter combines with the others; a row's state command moves its share of the balance.
+    void stateFilterAndRowStateCommand() {
+        TOrderListing listing;
+        listing.run(TOrderListFilter());
+        QVERIFY(SetListedOrderState(listing, 0, TOrderState::Cancelled)); // order 7 of Örnek, kalan 600
+        QVERIFY(SetListedOrderState(listing, 2, TOrderState::Quote));     // order 5 of O'Brien, kalan 400
+        QVERIFY(!SetListedOrderState(listing, 99, TOrderState::Quote));
+        QCOMPARE(CustomerStore::find(m_ornek)->bakiye, 650.0);
+        QCOMPARE(CustomerStore::find(m_obrien)->bakiye, 200.0);
+        QCOMPARE(balanceMismatches(), QStringList());
+        TOrderListFilter filter;
+        filter.allStates = false;
+        filter.state = TOrderState::Confirmed;
+        QCOMPARE(numbers(OrderList::rows(filter)), QList<int>({6, 4, 3, 2, 1}));
+        filter.state = TOrderState::Cancelled;
+        QCOMPARE(numbers(OrderList::rows(filter)), QList<int>({7}));
+        filter.allCustomers = false;
+        filter.customer = QStringLiteral("O'Brien");
+        QCOMPARE(numbers(OrderList::rows(filter)), QList<int>());
+        filter.state = TOrderState::Quote;
+        QCOMPARE(numbers(OrderList::rows(filter)), QList<int>({5}));
+        filter.allDates = false;
+        filter.start = filter.end = QDate(2026, 12, 2);
+        QCOMPARE(numbers(OrderList::rows(filter, 1)), QList<int>({5}));
     }
 };
 

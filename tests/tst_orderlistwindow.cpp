@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
@@ -97,12 +98,13 @@ private slots:
             captions << grid()->model()->headerData(column, Qt::Horizontal).toString();
             widths << grid()->columnWidth(column);
         }
-        QCOMPARE(captions,
-                 QStringList({QStringLiteral("No"), QStringLiteral("Müşteri"), QStringLiteral("Sipariş Adı"),
-                              QStringLiteral("En"), QStringLiteral("Boy"), QStringLiteral("Kapak"),
-                              QStringLiteral("Dolap"), QStringLiteral("Teslim Tarih"), QStringLiteral("Tutar"),
-                              QStringLiteral("Alınan"), QStringLiteral("Kalan"), QStringLiteral("Not")}));
-        QCOMPARE(widths, QList<int>({39, 150, 100, 41, 43, 56, 64, 68, 64, 64, 64, 250}));
+        QCOMPARE(captions, QStringList({QStringLiteral("No"), QStringLiteral("Müşteri"), QStringLiteral("Sipariş Adı"),
+                                        QStringLiteral("En"), QStringLiteral("Boy"), QStringLiteral("Kapak"),
+                                        QStringLiteral("Dolap"), QStringLiteral("Teslim Tarih"),
+                                        QStringLiteral("Tutar"), QStringLiteral("Alınan"), QStringLiteral("Kalan"),
+                                        QStringLiteral("Not"), QStringLiteral("Durum"), QStringLiteral("Gecikmiş")}));
+        QCOMPARE(widths, QList<int>({39, 150, 100, 41, 43, 56, 64, 68, 64, 64, 64, 250, 90, 70}));
+        QCOMPARE(find<QComboBox>(orders(), "ComboBox2")->currentText(), QStringLiteral("Tümü"));
         QCOMPARE(grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
     }
 
@@ -318,6 +320,49 @@ private slots:
             const QString text = grid()->model()->index(0, column).data().toString();
             QVERIFY2(metrics.horizontalAdvance(text) + 6 <= grid()->columnWidth(column), qPrintable(text));
         }
+    }
+
+    // A row's context menu changes its state; the state choice then lists only that state's orders.
+    void rowMenuChangesTheStateAndTheStateChoiceFilters() {
+        trigger("actionOpen");
+        selectRow(1);
+        const QRect cell = grid()->visualRect(grid()->model()->index(2, 1));
+        QTimer::singleShot(0, this, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QCOMPARE(menu->objectName(), QStringLiteral("DurumMenu"));
+            for (QAction* action : menu->actions())
+                if (action->text() == QStringLiteral("Teklif")) action->trigger();
+            menu->close();
+        });
+        emit grid()->customContextMenuRequested(cell.center());
+        QCOMPARE(OrderStore::readOrder(5)->durum, TOrderState::Quote);
+        QCOMPARE(grid()->model()->index(2, TOrderListing::Durum).data().toString(), QStringLiteral("Teklif"));
+        QCOMPARE(CustomerStore::find(obrien)->bakiye, 200.0);
+        QCOMPARE(balanceMismatches(), QStringList());
+        Operator::choose(find<QComboBox>(orders(), "ComboBox2"), QStringLiteral("Teklif"));
+        click(orders(), "Button1");
+        QCOMPARE(shown(), QList<int>({5}));
+        Operator::choose(find<QComboBox>(orders(), "ComboBox2"), QStringLiteral("Onaylandı"));
+        click(orders(), "Button1");
+        QCOMPARE(shown(), QList<int>({7, 6, 4, 3, 2, 1}));
+    }
+
+    // The save dialog's "Teklif" saves a new order as a quote, which the customer does not owe yet.
+    void teklifSavesANewOrderAsAQuote() {
+        program->session->project = designedProject();
+        trigger("actionSave");
+        TForm8* dialog = program->windows->saveDialog();
+        auto* quote = find<QCheckBox>(dialog, "CheckBox1");
+        QVERIFY(quote->isEnabled());
+        QVERIFY(!quote->isChecked());
+        quote->click();
+        Operator::typeOver(find<QLineEdit>(dialog, "Edit1"), QStringLiteral("900"));
+        find<QPushButton>(dialog, "Button1")->click();
+        QCOMPARE(program->messages.shown, QStringList());
+        const int sno = program->session->project.sno.toInt();
+        QCOMPARE(OrderStore::readOrder(sno)->durum, TOrderState::Quote);
+        QCOMPARE(balanceMismatches(), QStringList());
     }
 
     void yazdirPreviewsTheListedOrders() {

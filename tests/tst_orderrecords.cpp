@@ -275,7 +275,8 @@ private slots:
         QCOMPARE(form().customers.size(), 2);
         ChooseCustomer(form(), 1); // the older of the two, second in table order
         QCOMPARE(form().customerNo, QString::number(first));
-        form().remaining = QStringLiteral("250");
+        form().grandTotal = QStringLiteral("250");
+        GrandTotalChanged(form());
         QVERIFY(SaveOrder(m_session->project, form()));
         QCOMPARE(CustomerStore::find(first)->bakiye, 250.0);
         QCOMPARE(CustomerStore::find(second)->bakiye, 0.0);

@@ -64,6 +64,8 @@ private slots:
         QCOMPARE(balance(), double(INT_MIN));
         if (resave) {
             TOrderRecord record = *OrderStore::readOrder(m_order);
+            // The store keeps kalan = geneltoplam - alinan.
+            record.geneltoplam = record.alinan + 500;
             record.kalan = 500;
             OrderStore::replaceOrder(record, record.surum);
             QCOMPARE(balance(), 500.0);

@@ -1,10 +1,12 @@
 #include "model/Clock.h"
+#include "production/StatementReport.h"
 #include "records/OrderStore.h"
 #include "records/SqlDialect.h"
 #include "session/ReopenOrder.h"
 #include "support/RecordsProgramFixture.h"
 #include "support/RecordsSupport.h"
 #include "support/TestServerControl.h"
+#include "ui/CustomerStatementWindow.h"
 #include "ui/Unit1.h"
 #include "ui/Unit11.h"
 #include "ui/Unit8.h"
@@ -12,12 +14,15 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using Operator::find;
@@ -137,6 +142,37 @@ private slots:
         // No window is left open: the toolkit ends the program with its last window.
         for (QWidget* window : QApplication::topLevelWidgets())
             QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    }
+
+    // "Müşteri Ekstresi" previews the current customer's statement of the chosen range; its PDF is whole.
+    void musteriEkstresiPreviewsTheCurrentCustomersStatement() {
+        enterCustomer(QStringLiteral("Ali"));
+        const int ali = CustomerStore::all().first().mno;
+        RecordsSupport::storeOrder(ali, QStringLiteral("Ali"), QDate(2026, 12, 1), 800);
+        RecordsSupport::storeOrder(ali, QStringLiteral("Ali"), QDate(2026, 12, 5), 300);
+        click(customers(), "Button4");
+        TCustomerStatementWindow* window = customers()->statementWindow();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Müşteri Ekstresi"));
+        find<QDateEdit>(window, "DateTimePicker1")->setDate(QDate(2026, 12, 2));
+        find<QDateEdit>(window, "DateTimePicker2")->setDate(QDate(2026, 12, 10));
+        click(window, "Button1");
+        QCOMPARE(program->messages.shown, QStringList());
+        QVERIFY(window->previewDialog() && window->previewDialog()->isVisible());
+        QCOMPARE(window->statement().opening, 800);
+        QCOMPARE(window->statement().closing, 1100);
+        QCOMPARE(window->statement().lines.size(), 2);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("ekstre.pdf"));
+        StatementReport::writePdf(pdf, window->statement());
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5).startsWith("%PDF"));
+        window->previewDialog()->close();
+        // A range that ends before it starts is refused with its message.
+        find<QDateEdit>(window, "DateTimePicker1")->setDate(QDate(2026, 12, 11));
+        click(window, "Button1");
+        QCOMPARE(program->messages.shown, QStringList({StatementTexts::badRange}));
     }
 
     void closingDropsAnUnstoredCustomer() {

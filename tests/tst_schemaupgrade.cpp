@@ -87,6 +87,13 @@ private slots:
         // Every stored order counts as saved once.
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM siparis WHERE surum = 1")), 8);
         QCOMPARE(OrderStore::readOrder(8)->surum, 1);
+        // Every order was taken on and keeps what it owes; what it received is one payment of its save day.
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM siparis WHERE durum = 'onay'")), 8);
+        QCOMPARE(amountMismatches(), QStringList());
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM odeme")), 7);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM odeme o, siparis s WHERE o.sno = s.sno AND o.tarih = "
+                                      "s.starih AND o.tutar = s.alinan")),
+                 7);
         OrderDatabase::close();
 
         TRawDatabase raw(m_database->settings, dbFile());
@@ -94,6 +101,39 @@ private slots:
         for (const QString& line : before)
             QVERIFY2(after.contains(line), qPrintable(line));
         if (!TTestDatabase::onServer()) QCOMPARE(backups().size(), upgrades ? 1 : 0);
+    }
+
+    // An order delivered more than 30 days ago with nothing owed becomes Teslim Edildi; one day later, or
+    // with something still owed, it stays Onaylandı. Balances stay as they were.
+    void longDeliveredPaidOrdersBecomeDelivered_data() {
+        QTest::addColumn<QString>("delivery");
+        QTest::addColumn<int>("received");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("31 days, paid") << QStringLiteral("2026-11-09") << 1100 << QStringLiteral("teslim");
+        QTest::newRow("30 days, paid") << QStringLiteral("2026-11-10") << 1100 << QStringLiteral("onay");
+        QTest::newRow("31 days, overpaid") << QStringLiteral("2026-11-09") << 1200 << QStringLiteral("teslim");
+        QTest::newRow("31 days, owed") << QStringLiteral("2026-11-09") << 1099 << QStringLiteral("onay");
+    }
+    void longDeliveredPaidOrdersBecomeDelivered() {
+        QFETCH(QString, delivery);
+        QFETCH(int, received);
+        QFETCH(QString, state);
+        storeVersion1();
+        {
+            // Order 8 of Ayşe Işıkçı (geneltoplam 2750, her only order) made to owe 1100 − received.
+            TRawDatabase raw(m_database->settings, dbFile());
+            QVERIFY(raw.exec(QStringLiteral("UPDATE siparis SET geneltoplam = 1100, alinan = %1, kalan = %2, "
+                                            "Teslimtarihi = '%3' WHERE sno = 8")
+                                 .arg(received)
+                                 .arg(1100 - received)
+                                 .arg(delivery)));
+            QVERIFY(raw.exec(QStringLiteral("UPDATE musteri SET Bakiye = %1 WHERE Mno = 3").arg(1100 - received)));
+        }
+        QCOMPARE(OrderStore::readOrder(8)->durum, OrderState::fromCode(state));
+        QCOMPARE(OrderState::code(OrderStore::readOrder(7)->durum), QStringLiteral("onay"));
+        QCOMPARE(CustomerStore::find(3)->bakiye, double(1100 - received));
+        QCOMPARE(balanceMismatches(), QStringList());
+        QCOMPARE(amountMismatches(), QStringList());
     }
 
     // The copy aside holds the records as they were before the upgrade.

@@ -311,7 +311,7 @@ private slots:
         TProject project = designedProject();
         TOrderSave form;
         ShowSaveDialog(form, project);
-        form.remaining = QStringLiteral("100");
+        form.grandTotal = form.remaining = QStringLiteral("100");
         QVERIFY(SaveOrder(project, form));
 
         TSessionEvents events;
@@ -322,7 +322,7 @@ private slots:
         QVERIFY(stop.stopped());
         TProject next = designedProject();
         next.orderName = QStringLiteral("İkinci");
-        form.remaining = QStringLiteral("250");
+        form.grandTotal = form.remaining = QStringLiteral("250");
         QVERIFY(!RunGuarded([&] { SaveOrder(next, form); }));
         // The reopened first order cannot be saved either, and nothing can be read.
         project.kayitkontrol = QStringLiteral("eski");

@@ -146,6 +146,13 @@ void upgrade(QSqlDatabase& db) {
     TSchemaChange change;
     change.onServer = onServer();
     change.run = [&db](const QString& sql) { run(db, sql); };
+    change.runWith = [&db](const QString& sql, const QVariantList& values) {
+        QSqlQuery query(db);
+        if (!query.prepare(sql)) throw failure(query.lastError());
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        if (!query.exec()) throw failure(query.lastError());
+    };
     change.hasTable = [&db](const QString& table) { return hasTable(db, table); };
     change.hasColumn = [&db](const QString& table, const QString& column) { return db.record(table).contains(column); };
     for (const TSchemaStep& step : SchemaSteps::all()) {

@@ -9,7 +9,7 @@
 namespace {
 
 const QString k_columns = QStringLiteral("sno, musterino, musteriadi, siparisadi, dolapen, dolapboy, kapaksayi, "
-                                         "dolapadet, Teslimtarihi, geneltoplam, stutar, alinan, kalan, \"not\"");
+                                         "dolapadet, Teslimtarihi, geneltoplam, stutar, alinan, kalan, \"not\", durum");
 
 TOrderListRow rowOf(const QSqlQuery& query) {
     TOrderListRow r;
@@ -27,6 +27,7 @@ TOrderListRow rowOf(const QSqlQuery& query) {
     r.alinan = query.value(11).toInt();
     r.kalan = query.value(12).toInt();
     r.note = query.value(13).toString();
+    r.durum = OrderState::fromCode(query.value(14).toString());
     return r;
 }
 
@@ -45,6 +46,10 @@ TQuery query(const TOrderListFilter& filter, int limit, int before) {
         // Save days are stored as ISO dates, so text order is day order.
         conditions << QStringLiteral("starih BETWEEN ? AND ?");
         values << filter.start.toString(Qt::ISODate) << filter.end.toString(Qt::ISODate);
+    }
+    if (!filter.allStates) {
+        conditions << QStringLiteral("durum = ?");
+        values << OrderState::code(filter.state);
     }
     if (before > 0) {
         conditions << QStringLiteral("sno < ?");
@@ -80,6 +85,10 @@ QList<TOrderListRow> rows(const TOrderListFilter& filter, int limit, int before)
     QList<TOrderListRow> result;
     OrderDatabase::readRows(statement, [&](const QSqlQuery& row) { result << rowOf(row); });
     return result;
+}
+
+bool isLate(const TOrderListRow& row, const QDate& today) {
+    return row.teslimtarihi.isValid() && row.teslimtarihi < today && OrderState::awaitsDelivery(row.durum);
 }
 
 } // namespace OrderList

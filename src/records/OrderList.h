@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/OrderState.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -7,13 +9,15 @@
 
 class QSqlQuery;
 // The order list's filter: every customer or one customer name, every day or the save days from
-// `start` to `end`, both included.
+// `start` to `end`, both included, every state or one.
 struct TOrderListFilter {
     bool allCustomers = true;
     QString customer;
     bool allDates = true;
     QDate start;
     QDate end;
+    bool allStates = true;
+    TOrderState state = TOrderState::Confirmed;
 };
 
 // One listed order: the grid's twelve fields, the order amount the printed list shows, the customer.
@@ -32,6 +36,7 @@ struct TOrderListRow {
     int alinan = 0;
     int kalan = 0;
     QString note;
+    TOrderState durum = TOrderState::Confirmed;
 };
 
 namespace OrderList {
@@ -44,5 +49,8 @@ struct TQuery {
 // Orders of the filter, newest first: all of them, or at most `limit` older than order `before`.
 TQuery query(const TOrderListFilter& filter, int limit = 0, int before = 0);
 QList<TOrderListRow> rows(const TOrderListFilter& filter, int limit = 0, int before = 0);
+
+// Late: its delivery day has passed (the day itself is not late) and it is neither delivered nor cancelled.
+bool isLate(const TOrderListRow& row, const QDate& today);
 
 } // namespace OrderList

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Project.h"
+#include "records/OrderState.h"
 
 #include <QDate>
 #include <QString>
@@ -34,6 +35,8 @@ struct TOrderRecord {
     QString note;
     // Raised by every save; a re-save requires the one it reopened (another seat's save changed it).
     int surum = 1;
+    // Where the order stands; a quote and a cancelled order are not in the customer's balance.
+    TOrderState durum = TOrderState::Confirmed;
     // Door rows 1..6, columns 1..26 of the door table; widths of doors 1..6; split-data tables 1..6.
     std::array<std::array<QString, TProject::DoorColumns>, 7> doors;
     std::array<double, 7> doorWidths{};

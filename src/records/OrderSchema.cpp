@@ -90,6 +90,10 @@ std::vector<TColumn> makeOrderColumns() {
     surum.type = QStringLiteral("integer NOT NULL DEFAULT 1");
     surum.since = 2;
     c.push_back(surum);
+    // Version 3: where the order stands, as its stable code.
+    c.push_back({QStringLiteral("durum"), QStringLiteral("text NOT NULL DEFAULT 'onay'"), 3,
+                 [](const TOrderRecord& r) { return QVariant(OrderState::code(r.durum)); },
+                 [](TOrderRecord& r, const QVariant& v) { r.durum = OrderState::fromCode(v.toString()); }});
     return c;
 }
 
@@ -165,6 +169,13 @@ QStringList createVersion1() {
     statements << QStringLiteral("CREATE INDEX siparis_starih ON siparis (starih, sno)");
     statements << QStringLiteral("CREATE INDEX siparis_musterino ON siparis (musterino)");
     return statements;
+}
+
+QStringList createPayments() {
+    // A payment's own number lets it be edited and deleted; the statement reads an order's payments by day.
+    return {QStringLiteral("CREATE TABLE odeme (odemeno integer NOT NULL PRIMARY KEY, sno integer NOT NULL, "
+                           "tarih text NOT NULL, tutar integer NOT NULL, sekil text NOT NULL, aciklama text NOT NULL)"),
+            QStringLiteral("CREATE INDEX odeme_sno ON odeme (sno, tarih)")};
 }
 
 QString addColumn(const TColumn& column) {

@@ -53,6 +53,11 @@ QStringList tableNames();
 // CREATE TABLE and CREATE INDEX statements of the version-1 tables.
 QStringList createVersion1();
 
+// CREATE TABLE and CREATE INDEX statements of the payments table (version 3): `odemeno` the payment's
+// own number, `sno` its order, `tarih` its day, `tutar` its amount (negative for a refund), `sekil` how it
+// was paid, `aciklama` a note.
+QStringList createPayments();
+
 // The ALTER TABLE statement that adds `column` to the order table.
 QString addColumn(const TColumn& column);
 

@@ -1,8 +1,10 @@
 #include "records/OrderStore.h"
 
+#include "model/Clock.h"
 #include "model/Errors.h"
 #include "records/OrderDatabase.h"
 #include "records/OrderSchema.h"
+#include "records/PaymentStore.h"
 #include "records/RecordChecks.h"
 
 #include <QRandomGenerator>
@@ -41,12 +43,29 @@ void bindAll(QSqlQuery& query, const QVariantList& values) {
         query.addBindValue(value);
 }
 
-void changeBalance(int mno, qint64 amount) {
-    QSqlQuery query = OrderDatabase::prepare(QStringLiteral("UPDATE musteri SET Bakiye = Bakiye + ? WHERE Mno = ?"));
-    query.addBindValue(double(amount));
-    query.addBindValue(mno);
-    OrderDatabase::exec(query);
-    if (query.numRowsAffected() < 1) throw DoravelError(OrderTexts::noCustomer.arg(mno));
+// What an order adds to its customer's balance.
+qint64 owed(TOrderState state, qint64 kalan) {
+    return OrderState::counts(state) ? kalan : 0;
+}
+
+// An order's received amount, saved for the first time or changed by a re-save, is a payment of the
+// save day; the order's amounts then follow its payments.
+void recordReceived(const TOrderRecord& record, qint64 change) {
+    if (change == 0) return;
+    TPayment payment;
+    payment.sno = record.sno;
+    payment.tarih = record.starih.isValid() ? record.starih : Clock::today();
+    payment.tutar = int(change);
+    PaymentStore::insertWithinTransaction(payment);
+    PaymentStore::settleWithinTransaction(record.sno);
+}
+
+// The order as stored before its payments: nothing received, all of geneltoplam open.
+TOrderRecord beforePayments(const TOrderRecord& record) {
+    TOrderRecord r = record;
+    r.alinan = 0;
+    r.kalan = r.geneltoplam;
+    return r;
 }
 
 QString insertSplitSql(int door) {
@@ -126,10 +145,22 @@ void writeNewOrder(TOrderRecord& record, TNewOrderStatements& s) {
         bindSplit(s.splits[door], door, record);
         OrderDatabase::exec(s.splits[door]);
     }
-    s.balance.addBindValue(double(record.kalan));
+    s.balance.addBindValue(double(owed(record.durum, record.kalan)));
     s.balance.addBindValue(record.musterino);
     OrderDatabase::exec(s.balance);
     if (s.balance.numRowsAffected() < 1) throw DoravelError(OrderTexts::noCustomer.arg(record.musterino));
+}
+
+// A new order with its amount received as its first payment.
+void writeNewOrderAndPayment(TOrderRecord& record, TNewOrderStatements& s) {
+    const int received = record.alinan;
+    TOrderRecord stored = beforePayments(record);
+    writeNewOrder(stored, s);
+    record.sno = stored.sno;
+    record.surum = stored.surum;
+    recordReceived(stored, received);
+    record.alinan = received;
+    record.kalan = record.geneltoplam - received;
 }
 
 // An order's save or removal also changes its customers' balances.
@@ -142,11 +173,48 @@ void announceOrderChange(TWriteTransaction& transaction) {
 
 namespace OrderStore {
 
+void changeBalanceWithinTransaction(int mno, qint64 amount) {
+    QSqlQuery query = OrderDatabase::prepare(QStringLiteral("UPDATE musteri SET Bakiye = Bakiye + ? WHERE Mno = ?"));
+    query.addBindValue(double(amount));
+    query.addBindValue(mno);
+    OrderDatabase::exec(query);
+    if (query.numRowsAffected() < 1) throw DoravelError(OrderTexts::noCustomer.arg(mno));
+}
+
+bool existsWithinTransaction(int sno) {
+    QSqlQuery query = OrderDatabase::prepare(QStringLiteral("SELECT 1 FROM siparis WHERE sno = ?"));
+    query.addBindValue(sno);
+    OrderDatabase::exec(query);
+    return query.next();
+}
+
+bool setState(int sno, TOrderState state) {
+    TWriteTransaction transaction;
+    QSqlQuery stored =
+        OrderDatabase::prepare(QStringLiteral("SELECT musterino, kalan, durum FROM siparis WHERE sno = ?"));
+    stored.addBindValue(sno);
+    OrderDatabase::exec(stored);
+    if (!stored.next()) return false;
+    const int customer = stored.value(0).toInt();
+    const qint64 kalan = stored.value(1).toLongLong();
+    const TOrderState old = OrderState::fromCode(stored.value(2).toString());
+    stored.finish();
+    QSqlQuery query = OrderDatabase::prepare(QStringLiteral("UPDATE siparis SET durum = ? WHERE sno = ?"));
+    query.addBindValue(OrderState::code(state));
+    query.addBindValue(sno);
+    OrderDatabase::exec(query);
+    const qint64 change = owed(state, kalan) - owed(old, kalan);
+    if (change != 0) changeBalanceWithinTransaction(customer, change);
+    announceOrderChange(transaction);
+    transaction.commit();
+    return true;
+}
+
 int insertOrder(TOrderRecord& record) {
     RecordChecks::checkOrder(record);
     TWriteTransaction transaction;
     TNewOrderStatements statements;
-    writeNewOrder(record, statements);
+    writeNewOrderAndPayment(record, statements);
     announceOrderChange(transaction);
     transaction.commit();
     return record.sno;
@@ -159,7 +227,7 @@ void insertOrders(int count, const std::function<void(TOrderRecord&)>& fill) {
         TOrderRecord record;
         fill(record);
         RecordChecks::checkOrder(record);
-        writeNewOrder(record, statements);
+        writeNewOrderAndPayment(record, statements);
     }
     announceOrderChange(transaction);
     transaction.commit();
@@ -168,8 +236,8 @@ void insertOrders(int count, const std::function<void(TOrderRecord&)>& fill) {
 TResave replaceOrder(TOrderRecord& record, int reopenedSurum) {
     RecordChecks::checkOrder(record);
     TWriteTransaction transaction;
-    QSqlQuery stored =
-        OrderDatabase::prepare(QStringLiteral("SELECT musterino, kalan, surum FROM siparis WHERE sno = ?"));
+    QSqlQuery stored = OrderDatabase::prepare(
+        QStringLiteral("SELECT musterino, kalan, surum, durum, alinan FROM siparis WHERE sno = ?"));
     stored.addBindValue(record.sno);
     OrderDatabase::exec(stored);
     if (!stored.next()) return TResave::Deleted;
@@ -177,10 +245,18 @@ TResave replaceOrder(TOrderRecord& record, int reopenedSurum) {
     // Balances are summed in 64 bits: the negation of any stored amount is exact.
     const qint64 oldKalan = stored.value(1).toLongLong();
     const int storedSurum = stored.value(2).toInt();
+    const TOrderState state = OrderState::fromCode(stored.value(3).toString());
+    const qint64 oldReceived = stored.value(4).toLongLong();
     stored.finish();
     if (storedSurum != reopenedSurum)
         return sameOrderSavedSince(storedSurum, reopenedSurum) ? TResave::Changed : TResave::Deleted;
     record.surum = reopenedSurum + 1;
+    // A save keeps the order's state (it changes by its own command) and its payments; a changed
+    // "Alınan" is the difference paid (or refunded) on the save day.
+    TOrderRecord written = record;
+    written.durum = state;
+    written.alinan = int(oldReceived);
+    written.kalan = int(written.geneltoplam - oldReceived);
 
     static const QString assignments = [] {
         QStringList parts;
@@ -192,7 +268,7 @@ TResave replaceOrder(TOrderRecord& record, int reopenedSurum) {
     // committed between the read above and this statement.
     QSqlQuery query =
         OrderDatabase::prepare(QStringLiteral("UPDATE siparis SET %1 WHERE sno = ? AND surum = ?").arg(assignments));
-    bindAll(query, orderValues(record));
+    bindAll(query, orderValues(written));
     query.addBindValue(record.sno);
     query.addBindValue(reopenedSurum);
     OrderDatabase::exec(query);
@@ -202,8 +278,9 @@ TResave replaceOrder(TOrderRecord& record, int reopenedSurum) {
     }
     for (int door = 1; door <= 6; ++door)
         replaceSplit(door, record);
-    changeBalance(oldCustomer, -oldKalan);
-    changeBalance(record.musterino, record.kalan);
+    changeBalanceWithinTransaction(oldCustomer, -owed(state, oldKalan));
+    changeBalanceWithinTransaction(record.musterino, owed(state, written.kalan));
+    recordReceived(written, qint64(record.alinan) - oldReceived);
     announceOrderChange(transaction);
     transaction.commit();
     return TResave::Saved;
@@ -211,13 +288,16 @@ TResave replaceOrder(TOrderRecord& record, int reopenedSurum) {
 
 bool deleteOrder(int sno) {
     TWriteTransaction transaction;
-    QSqlQuery stored = OrderDatabase::prepare(QStringLiteral("SELECT musterino, kalan FROM siparis WHERE sno = ?"));
+    QSqlQuery stored =
+        OrderDatabase::prepare(QStringLiteral("SELECT musterino, kalan, durum FROM siparis WHERE sno = ?"));
     stored.addBindValue(sno);
     OrderDatabase::exec(stored);
     if (!stored.next()) return false;
     const int customer = stored.value(0).toInt();
     const qint64 kalan = stored.value(1).toLongLong();
+    const TOrderState state = OrderState::fromCode(stored.value(2).toString());
     stored.finish();
+    PaymentStore::removeAllWithinTransaction(sno);
     for (int door = 1; door <= 6; ++door) {
         QSqlQuery split = OrderDatabase::prepare(
             QStringLiteral("DELETE FROM %1 WHERE Siparisno = ?").arg(OrderSchema::splitTable(door)));
@@ -227,7 +307,7 @@ bool deleteOrder(int sno) {
     QSqlQuery order = OrderDatabase::prepare(QStringLiteral("DELETE FROM siparis WHERE sno = ?"));
     order.addBindValue(sno);
     OrderDatabase::exec(order);
-    changeBalance(customer, -kalan);
+    changeBalanceWithinTransaction(customer, -owed(state, kalan));
     announceOrderChange(transaction);
     transaction.commit();
     return true;

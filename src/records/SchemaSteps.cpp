@@ -1,5 +1,6 @@
 #include "records/SchemaSteps.h"
 
+#include "model/Clock.h"
 #include "records/OrderSchema.h"
 
 namespace {
@@ -29,6 +30,29 @@ void addOrderVersion(TSchemaChange& change) {
     addOrderColumnsOf(change, 2);
 }
 
+// Version 3: order states and dated payments. Every stored order was taken on: it becomes Onaylandı,
+// or Teslim Edildi when its delivery day is more than 30 days past and nothing is owed on it; its
+// received amount becomes one payment dated its save day. Each order's kalan still counts, so no
+// balance changes.
+void addStatesAndPayments(TSchemaChange& change) {
+    addOrderColumnsOf(change, 3);
+    if (!change.hasTable(QStringLiteral("odeme")))
+        for (const QString& statement : OrderSchema::createPayments())
+            change.run(statement);
+    // The order list filters by state.
+    change.run(QStringLiteral("CREATE INDEX IF NOT EXISTS siparis_durum ON siparis (durum, sno)"));
+    const QString lastUndelivered = Clock::today().addDays(-30).toString(Qt::ISODate);
+    change.runWith(
+        QStringLiteral("UPDATE siparis SET durum = ? WHERE durum = ? AND kalan <= 0 AND Teslimtarihi <> '' AND "
+                       "Teslimtarihi < ?"),
+        {OrderState::code(TOrderState::Delivered), OrderState::code(TOrderState::Confirmed), lastUndelivered});
+    change.runWith(QStringLiteral("INSERT INTO odeme (odemeno, sno, tarih, tutar, sekil, aciklama) SELECT "
+                                  "sno + (SELECT COALESCE(MAX(odemeno), 0) FROM odeme), sno, starih, alinan, ?, ? FROM "
+                                  "siparis WHERE alinan <> 0 AND sno NOT IN (SELECT sno "
+                                  "FROM odeme)"),
+                   {QStringLiteral("nakit"), QStringLiteral("Alınan")});
+}
+
 } // namespace
 
 namespace SchemaSteps {
@@ -40,6 +64,7 @@ const std::vector<TSchemaStep>& all() {
     static const std::vector<TSchemaStep> steps = {
         {1, createTables},
         {2, addOrderVersion},
+        {3, addStatesAndPayments},
     };
     return steps;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
 #include <vector>
@@ -10,6 +11,8 @@
 struct TSchemaChange {
     bool onServer = false;
     std::function<void(const QString& sql)> run;
+    // Runs a statement with `values` bound to its placeholders in turn.
+    std::function<void(const QString& sql, const QVariantList& values)> runWith;
     std::function<bool(const QString& table)> hasTable;
     std::function<bool(const QString& table, const QString& column)> hasColumn;
 };

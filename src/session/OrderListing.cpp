@@ -8,6 +8,8 @@
 #include "session/ReopenOrder.h"
 #include "session/Session.h"
 
+#include <QColor>
+
 TOrderListing::TOrderListing(TSessionEvents* events, QObject* parent) : QAbstractTableModel(parent) {
     // Until the order list command runs, the listing holds the orders saved on the day the program started.
     m_filter.allDates = false;
@@ -77,6 +79,7 @@ QVariant TOrderListing::data(const QModelIndex& index, int role) const {
             return int(Qt::AlignCenter);
         }
     }
+    if (role == Qt::ForegroundRole && index.column() == Gecikme) return QColor(Qt::red);
     if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
     case No:
@@ -103,6 +106,10 @@ QVariant TOrderListing::data(const QModelIndex& index, int role) const {
         return r->kalan;
     case Not:
         return r->note;
+    case Durum:
+        return OrderState::name(r->durum);
+    case Gecikme:
+        return OrderList::isLate(*r, Clock::today()) ? OrderListTexts::late : QString();
     default:
         return {};
     }
@@ -111,11 +118,13 @@ QVariant TOrderListing::data(const QModelIndex& index, int role) const {
 QVariant TOrderListing::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QStringList captions = {
-        QStringLiteral("No"),     QStringLiteral("Müşteri"),      QStringLiteral("Sipariş Adı"),
-        QStringLiteral("En"),     QStringLiteral("Boy"),          QStringLiteral("Kapak"),
-        QStringLiteral("Dolap"),  QStringLiteral("Teslim Tarih"), QStringLiteral("Tutar"),
-        QStringLiteral("Alınan"), QStringLiteral("Kalan"),        QStringLiteral("Not")};
+    static const QStringList captions = {QStringLiteral("No"),          QStringLiteral("Müşteri"),
+                                         QStringLiteral("Sipariş Adı"), QStringLiteral("En"),
+                                         QStringLiteral("Boy"),         QStringLiteral("Kapak"),
+                                         QStringLiteral("Dolap"),       QStringLiteral("Teslim Tarih"),
+                                         QStringLiteral("Tutar"),       QStringLiteral("Alınan"),
+                                         QStringLiteral("Kalan"),       QStringLiteral("Not"),
+                                         QStringLiteral("Durum"),       OrderListTexts::late};
     return section >= 0 && section < captions.size() ? captions[section] : QVariant();
 }
 
@@ -147,6 +156,12 @@ bool DeleteListedOrder(const TOrderListing& listing, int row) {
     if (!TMessages::askYesNo(OrderListTexts::deleteQuestion(*order), true)) return false;
     // The delete announces itself; an order another seat deleted in between was announced by that seat.
     return OrderStore::deleteOrder(order->sno);
+}
+
+bool SetListedOrderState(const TOrderListing& listing, int row, TOrderState state) {
+    const TOrderListRow* order = listing.order(row);
+    // The change announces itself and the listing runs its query again.
+    return order && OrderStore::setState(order->sno, state);
 }
 
 QString OrderListTexts::deleteQuestion(const TOrderListRow& row) {

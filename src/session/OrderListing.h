@@ -13,7 +13,23 @@ struct TSession;
 class TOrderListing : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { No, Musteri, SiparisAdi, En, Boy, Kapak, Dolap, Teslim, Tutar, Alinan, Kalan, Not, ColumnCount };
+    enum Column {
+        No,
+        Musteri,
+        SiparisAdi,
+        En,
+        Boy,
+        Kapak,
+        Dolap,
+        Teslim,
+        Tutar,
+        Alinan,
+        Kalan,
+        Not,
+        Durum,
+        Gecikme,
+        ColumnCount
+    };
     static constexpr int PageSize = 256;
 
     explicit TOrderListing(TSessionEvents* events = nullptr, QObject* parent = nullptr);
@@ -52,7 +68,12 @@ bool EditListedOrder(TSession& session, const TOrderListing& listing, int row);
 // False when there was nothing to delete or the operator said No.
 bool DeleteListedOrder(const TOrderListing& listing, int row);
 
+// A row's state command: changes the listed order's state in one transaction (its balance share
+// follows); false on an empty listing or an order deleted in between.
+bool SetListedOrderState(const TOrderListing& listing, int row, TOrderState state);
+
 namespace OrderListTexts {
+inline const QString late = QStringLiteral("Gecikmiş");
 // "12 Sipariş Numaralı Örnek İsimli Siparişi Silmek İstiyormusunuz?"
 QString deleteQuestion(const TOrderListRow& row);
 } // namespace OrderListTexts

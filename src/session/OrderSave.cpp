@@ -27,6 +27,7 @@ void ShowSaveDialog(TOrderSave& form, const TProject& project) {
         form.grandTotal = form.received = form.remaining = QStringLiteral("0");
         form.orderAmount = QStringLiteral("0");
         form.note.clear();
+        form.quote = false;
         form.extraNames = {};
         form.extraAmounts = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
     }
@@ -113,7 +114,7 @@ void saveAsNewOrder(TProject& project, TOrderRecord& record) {
     record.sno = 0;
     project.sno = QString::number(OrderStore::insertOrder(record));
     project.kayitkontrol = ProjectTexts::recordNew;
-    project.surum = 0;
+    project.surum = record.surum;
 }
 
 // The reopened order is no longer stored as it was reopened: says so, and does what the operator
@@ -143,7 +144,9 @@ bool SaveOrder(TProject& project, TOrderSave& form, const std::function<void(int
         else
             resolveStaleResave(project, record, outcome, reopenStored);
     } else {
+        record.durum = form.quote ? TOrderState::Quote : TOrderState::Confirmed;
         project.sno = QString::number(OrderStore::insertOrder(record));
+        project.surum = record.surum;
     }
     form.orderNo = project.sno;
     return true;

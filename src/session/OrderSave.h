@@ -22,6 +22,7 @@ struct TOrderSave {
     QString grandTotal = QStringLiteral("0");  // "Genel Toplam"
     QString received = QStringLiteral("0");    // "Alınan"
     QString remaining = QStringLiteral("0");   // "Kalan"
+    bool quote = false;                        // "Teklif": a new order saved as a quote
     std::array<QString, 3> extraNames;
     std::array<QString, 3> extraAmounts{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
 };
@@ -65,9 +66,10 @@ inline bool HasCustomer(const TOrderSave& form) {
     return form.customerIndex >= 0;
 }
 
-// "Kaydet": stores the project as a new order (state "yeni") or over the reopened order (state
-// "eski") in one transaction with the balance change. Refused (TRefusal) when there is no customer
-// to save for: the caller then opens the customer list.
+// "Kaydet": stores the project as a new order (state "yeni"; Onaylandı, or Teklif when the dialog's
+// choice says so) or over the reopened order (state "eski", its order state kept) in one transaction
+// with the balance change; a changed "Alınan" is recorded as a payment of the save day. Refused
+// (TRefusal) when there is no customer to save for: the caller then opens the customer list.
 // A re-save writes only over the order as it was reopened (same number, same save count). When
 // another seat changed or deleted it since, nothing is overwritten: the operator is told which and
 // chooses to save the design as a new order or (changed) to reopen the stored order with

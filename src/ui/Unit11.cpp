@@ -1,5 +1,7 @@
 #include "ui/Unit11.h"
 
+#include "ui/CustomerStatementWindow.h"
+
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "model/StoredText.h"
@@ -58,6 +60,9 @@ TForm11::TForm11(TSession& session, QWidget* parent)
     QPushButton* closeButton = button(this, QStringLiteral("Button3"), QStringLiteral("Kapat"),
                                       QRect(502, 338, 130, 34), QStringLiteral(":/icons/exit.png"));
 
+    QPushButton* statementButton =
+        button(this, QStringLiteral("Button4"), QStringLiteral("Müşteri Ekstresi"), QRect(284, 338, 130, 34));
+    connect(statementButton, &QPushButton::clicked, this, &TForm11::showStatement);
     connect(newButton, &QPushButton::clicked, this, [this] {
         run([this] { NewCustomer(m_list); });
         m_name->setFocus();
@@ -104,6 +109,13 @@ void TForm11::run(const std::function<void()>& operation) {
 
 void TForm11::save() {
     run([this] { PostCustomer(m_list); });
+}
+
+void TForm11::showStatement() {
+    if (m_list.current < 0 || m_list.current >= m_list.rows.size() || m_list.rows[m_list.current].mno == 0) return;
+    if (!m_statement) m_statement = new TCustomerStatementWindow(this);
+    const TCustomer& customer = m_list.rows[m_list.current];
+    m_statement->open(customer.mno, customer.name);
 }
 
 void TForm11::hideEvent(QHideEvent* event) {

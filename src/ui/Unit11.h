@@ -7,6 +7,7 @@
 #include <functional>
 
 struct TSession;
+class TCustomerStatementWindow;
 class QLineEdit;
 class QPlainTextEdit;
 class QTableWidget;
@@ -22,6 +23,8 @@ public:
     void open();
     void refresh();
     const TCustomerList& list() const { return m_list; }
+    // "Müşteri Ekstresi" of the current customer; made at its first use.
+    TCustomerStatementWindow* statementWindow() const { return m_statement; }
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -30,6 +33,7 @@ private:
     // Runs one operation on the list, shows its message on failure, then shows the list.
     void run(const std::function<void()>& operation);
     void save();
+    void showStatement();
 
     TSession& m_session;
     TCustomerList m_list;
@@ -39,4 +43,5 @@ private:
     QLineEdit* m_balance = nullptr;    // DBEdit3 "Bakiye"
     QLineEdit* m_tel = nullptr;        // DBEdit4 "Tel"
     QPlainTextEdit* m_adres = nullptr; // DBMemo1 "Adres"
+    TCustomerStatementWindow* m_statement = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "session/Session.h"
 #include "ui/Widgets.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -70,6 +71,7 @@ TForm8::TForm8(TSession& session, QWidget* parent)
     m_orderNo = edit(this, QStringLiteral("Edit13"), QRect(0, 0, 10, 10));
     m_orderNo->hide();
 
+    m_quote = check(this, QStringLiteral("CheckBox1"), QStringLiteral("Teklif"), QRect(16, 277, 90, 24));
     QPushButton* saveButton = button(this, QStringLiteral("Button1"), QStringLiteral("Kaydet"),
                                      QRect(112, 272, 120, 34), QStringLiteral(":/icons/save.png"));
     QPushButton* cancelButton =
@@ -95,6 +97,7 @@ TForm8::TForm8(TSession& session, QWidget* parent)
     });
     connect(m_received, &QLineEdit::returnPressed, this, [this] { runRule(&ReceivedChanged); });
     connect(m_remaining, &QLineEdit::textEdited, this, [&form](const QString& text) { form.remaining = text; });
+    connect(m_quote, &QCheckBox::toggled, this, [&form](bool quote) { form.quote = quote; });
     connect(saveButton, &QPushButton::clicked, this, &TForm8::save);
     connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
     connect(&m_session.events, &TSessionEvents::customersChanged, this, &TForm8::reloadCustomers);
@@ -158,4 +161,10 @@ void TForm8::refresh() {
     }
     setText(m_customerNo, form.customerNo);
     setText(m_orderNo, form.orderNo);
+    {
+        // A reopened order keeps its state; it changes from the order list.
+        const QSignalBlocker blocker(m_quote);
+        m_quote->setChecked(form.quote);
+        m_quote->setEnabled(m_session.project.kayitkontrol != QLatin1String("eski"));
+    }
 }

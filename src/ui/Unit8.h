@@ -6,6 +6,7 @@
 
 struct TSession;
 struct TOrderSave;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -37,6 +38,7 @@ private:
     QLineEdit* m_total = nullptr;     // Edit3 "Genel Toplam"
     QLineEdit* m_received = nullptr;  // Edit4 "Alınan"
     QLineEdit* m_remaining = nullptr; // Edit5 "Kalan"
+    QCheckBox* m_quote = nullptr;     // CheckBox1 "Teklif": a new order saved as a quote
     std::array<QLineEdit*, 3> m_extraNames{};
     std::array<QLineEdit*, 3> m_extraAmounts{};
     QLineEdit* m_customerNo = nullptr; // hidden

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
@@ -50,6 +51,12 @@ TForm9::TForm9(TSession& session, QWidget* parent)
     m_start = dateEdit(QStringLiteral("DateTimePicker1"), QRect(452, 46, 110, 24));
     label(m_group, QStringLiteral("Bitiş Tarihi"), QRect(576, 46, 76, 24));
     m_end = dateEdit(QStringLiteral("DateTimePicker2"), QRect(654, 46, 110, 24));
+    label(m_group, QStringLiteral("Durum"), QRect(576, 14, 76, 24));
+    m_state = combo(m_group, QStringLiteral("ComboBox2"), QRect(654, 14, 110, 24));
+    QStringList states = {QStringLiteral("Tümü")};
+    for (TOrderState state : OrderState::all)
+        states << OrderState::name(state);
+    Widgets::setItems(m_state, states);
     m_allCustomers->setChecked(true);
     m_allDates->setChecked(true);
     m_customer->setEnabled(false);
@@ -86,9 +93,12 @@ TForm9::TForm9(TSession& session, QWidget* parent)
     m_grid->verticalHeader()->setDefaultSectionSize(20);
     m_grid->horizontalHeader()->setDefaultSectionSize(64);
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const int widths[TOrderListing::ColumnCount] = {39, 150, 100, 41, 43, 56, 64, 68, 64, 64, 64, 250};
+    const int widths[TOrderListing::ColumnCount] = {39, 150, 100, 41, 43, 56, 64, 68, 64, 64, 64, 250, 90, 70};
     for (int column = 0; column < TOrderListing::ColumnCount; ++column)
         m_grid->setColumnWidth(column, widths[column]);
+    // A row's state changes from its context menu.
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this, &TForm9::showStateMenu);
     // After every run of the query the first order is the selected one.
     connect(&m_listing, &QAbstractItemModel::modelReset, this, [this] {
         fitFigureColumns(0, m_listing.rowCount() - 1);
@@ -145,6 +155,8 @@ TOrderListFilter TForm9::filterOfControls() const {
     filter.allDates = m_allDates->isChecked();
     filter.start = m_start->date();
     filter.end = m_end->date();
+    filter.allStates = m_state->currentIndex() <= 0;
+    if (!filter.allStates) filter.state = OrderState::all[m_state->currentIndex() - 1];
     return filter;
 }
 
@@ -193,6 +205,24 @@ void TForm9::fitFigureColumns(int first, int last) {
                 std::max(widest, metrics.horizontalAdvance(m_listing.index(row, column).data().toString()) + margins);
         if (widest > m_grid->columnWidth(column)) m_grid->setColumnWidth(column, widest);
     }
+}
+
+void TForm9::showStateMenu(const QPoint& at) {
+    const QModelIndex index = m_grid->indexAt(at);
+    const TOrderListRow* order = m_listing.order(index.row());
+    if (!order) return;
+    m_grid->setCurrentIndex(index);
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("DurumMenu"));
+    for (TOrderState state : OrderState::all) {
+        QAction* action = menu.addAction(OrderState::name(state));
+        action->setCheckable(true);
+        action->setChecked(state == order->durum);
+        const int row = index.row();
+        connect(action, &QAction::triggered, this,
+                [this, row, state] { RunGuarded([&] { SetListedOrderState(m_listing, row, state); }); });
+    }
+    menu.exec(m_grid->viewport()->mapToGlobal(at));
 }
 
 void TForm9::resizeEvent(QResizeEvent* event) {

@@ -42,6 +42,7 @@ private:
     void remove();
     void print();
     void fitFigureColumns(int first, int last);
+    void showStateMenu(const QPoint& at);
 
     TSession& m_session;
     TOrderListing m_listing;
@@ -53,5 +54,6 @@ private:
     QCheckBox* m_allDates = nullptr;     // CheckBox2 "Bütün Tarihleri Listele"
     QDateEdit* m_start = nullptr;        // DateTimePicker1 "Başlangıç Tarihi"
     QDateEdit* m_end = nullptr;          // DateTimePicker2 "Bitiş Tarihi"
+    QComboBox* m_state = nullptr;        // ComboBox2 "Durum": "Tümü" or one state
     QTableView* m_grid = nullptr;        // DBGrid1
 };

@@ -47,17 +47,32 @@ inline int count(const QString& sql) {
     return query.next() ? query.value(0).toInt() : -1;
 }
 
-// Customers whose Bakiye differs from the sum of kalan over their orders, as "Mno: Bakiye ≠ sum".
+// Customers whose Bakiye differs from the sum of kalan over their counting orders (neither quotes nor
+// cancelled), as "Mno: Bakiye ≠ sum".
 inline QStringList balanceMismatches() {
-    QSqlQuery query = OrderDatabase::prepare(QStringLiteral(
-        "SELECT m.Mno, m.Bakiye, (SELECT COALESCE(SUM(s.kalan), 0) FROM siparis s WHERE s.musterino = m.Mno) "
-        "FROM musteri m"));
+    QSqlQuery query = OrderDatabase::prepare(
+        QStringLiteral("SELECT m.Mno, m.Bakiye, (SELECT COALESCE(SUM(s.kalan), 0) FROM siparis s WHERE s.musterino = "
+                       "m.Mno AND s.durum NOT IN ('teklif', 'iptal')) FROM musteri m"));
     OrderDatabase::exec(query);
     QStringList mismatches;
     while (query.next())
         if (query.value(1).toDouble() != query.value(2).toDouble())
             mismatches << QStringLiteral("%1: %2 != %3")
                               .arg(query.value(0).toString(), query.value(1).toString(), query.value(2).toString());
+    return mismatches;
+}
+
+// Orders whose alinan is not the sum of their payments or whose kalan is not geneltoplam − alinan, as
+// "sno: alinan/kalan".
+inline QStringList amountMismatches() {
+    QSqlQuery query = OrderDatabase::prepare(
+        QStringLiteral("SELECT sno, alinan, kalan FROM siparis WHERE kalan <> geneltoplam - alinan OR alinan <> "
+                       "(SELECT COALESCE(SUM(tutar), 0) FROM odeme WHERE odeme.sno = siparis.sno)"));
+    OrderDatabase::exec(query);
+    QStringList mismatches;
+    while (query.next())
+        mismatches << QStringLiteral("%1: %2/%3")
+                          .arg(query.value(0).toString(), query.value(1).toString(), query.value(2).toString());
     return mismatches;
 }
 
