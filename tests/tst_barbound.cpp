@@ -206,6 +206,9 @@ void TestBarBound::piecesThatFillTheirBarsExactlyAreProvenAtTheirBars_data() {
     std::mt19937 random(2026);
     QTest::newRow("60 triplets' pieces") << triplets(random, 20) << TBarStock{1000, 0} << 20;
     QTest::newRow("120 triplets' pieces") << triplets(random, 40) << TBarStock{1000, 0} << 40;
+    // Searched bar after bar, these end a few bars short; the deepest plan is mended.
+    QTest::newRow("249 triplets' pieces") << triplets(random, 83) << TBarStock{1000, 0} << 83;
+    QTest::newRow("501 triplets' pieces") << triplets(random, 167) << TBarStock{1000, 0} << 167;
     const TBarStock workshop{60000 - 2 * 50, 40};
     QTest::newRow("50 workshop bars cut whole") << perfectCuts(random, 50, workshop) << workshop << 50;
 }

@@ -225,7 +225,9 @@ TSolved solve(const TInstance& in, Clock::time_point deadline) {
     const bool manySizes = in.size.size() > ManySizes;
     // Pieces that (nearly) fill their bars exactly: the bound is met by searching under its room.
     const bool tight = WasteBudget(in, solved.lowerBound) <= in.capacity / 4;
-    if (manySizes && tight) {
+    // Where the bound leaves no room at all every bar is full, and the pattern bound cannot be higher.
+    const bool exact = WasteBudget(in, solved.lowerBound) == 0;
+    if ((manySizes && tight) || exact) {
         meetBound(0.8);
         if (done()) return solved;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <numeric>
 #include <random>
 #include <unordered_map>
 
@@ -32,13 +33,17 @@ public:
     TBudgetSearch(const TInstance& in, int bars, Clock::time_point deadline)
         : m_in(in), m_deadline(deadline), m_left(in.count), m_barsLeft(bars), m_budget(WasteBudget(in, bars)),
           m_maxRemembered(
-              std::max<std::size_t>(1000, (std::size_t(1) << 24) / std::max<std::size_t>(1, in.size.size()))) {}
+              std::max<std::size_t>(1000, (std::size_t(1) << 24) / std::max<std::size_t>(1, in.size.size()))),
+          m_barsAtStart(bars) {}
 
-    TBudgetResult run() {
+    TBudgetResult run(bool mendDeepest = true) {
         TBudgetResult result;
         // Restarts: a first choice that dooms the search deep down is left by starting again with
         // twice the bars to try and the sets tried in another order; what failed stays failed.
+        // Where the search keeps failing in its last few bars, the deepest plan it made is mended
+        // instead (see mendDeepest), the remaining time shared between the two.
         long long limit = FirstRestart;
+        const Clock::time_point start = Clock::now();
         for (std::uint32_t attempt = 0; m_budget >= 0 && !m_timedOut; ++attempt, limit *= 2) {
             m_aborted = false;
             m_placesLeft = limit;
@@ -53,8 +58,16 @@ public:
                 result.exhausted = !m_timedOut;
                 break;
             }
+            if (mendDeepest && !m_deepestPath.empty() && Clock::now() - start > MendAfter) {
+                const Clock::time_point mendEnd = Clock::now() + 2 * (Clock::now() - start);
+                if (mend(std::min(mendEnd, m_deadline), attempt)) {
+                    result.found = true;
+                    result.plan = m_deepestPath;
+                    break;
+                }
+            }
         }
-        result.timedOut = m_timedOut;
+        result.timedOut = m_timedOut && !result.found;
         result.nodes = m_nodes;
         return result;
     }
@@ -197,6 +210,49 @@ private:
         return false;
     }
 
+    // Large-neighbourhood mending of the deepest partial plan: the pieces it could not place, pooled
+    // with the pieces of a few of its bars drawn at random, are searched again under the same budget
+    // for as many bars; the first pool that fills its bars completes the plan. On pieces that fill
+    // their bars exactly, the last bars of a search fail for want of one piece an early bar took,
+    // which chronological backtracking cannot reach in time but a pool of a few bars can.
+    bool mend(Clock::time_point end, std::uint32_t seed) {
+        std::mt19937 random(seed * 7919U + 17U);
+        std::vector<std::size_t> order(m_deepestPath.size());
+        while (Clock::now() < end) {
+            const int leftBars = m_barsAtStart - static_cast<int>(m_deepestPath.size());
+            std::iota(order.begin(), order.end(), 0);
+            std::shuffle(order.begin(), order.end(), random);
+            const std::size_t taken =
+                std::min(order.size(), static_cast<std::size_t>(std::uniform_int_distribution<int>(3, 16)(random)));
+            TInstance part = m_in;
+            part.count = m_deepestLeft;
+            for (std::size_t k = 0; k < taken; ++k)
+                for (std::size_t i = 0; i < part.count.size(); ++i)
+                    part.count[i] += m_deepestPath[order[k]][i];
+            const int bars = static_cast<int>(taken) + leftBars;
+            if (WasteBudget(part, bars) < 0) continue;
+            TBudgetSearch pool(part, bars, std::min(end, Clock::now() + PoolLimit));
+            const TBudgetResult found = pool.run(false);
+            m_nodes += found.nodes;
+            // A pool that fills more of its bars than were taken out moves the deepest plan on.
+            const std::vector<Counts>& fresh = found.found ? found.plan : pool.m_deepestPath;
+            if (!found.found && fresh.size() <= taken) continue;
+            std::vector<bool> replaced(m_deepestPath.size(), false);
+            for (std::size_t k = 0; k < taken; ++k)
+                replaced[order[k]] = true;
+            std::vector<Counts> plan;
+            for (std::size_t b = 0; b < m_deepestPath.size(); ++b)
+                if (!replaced[b]) plan.push_back(m_deepestPath[b]);
+            plan.insert(plan.end(), fresh.begin(), fresh.end());
+            m_deepestPath = std::move(plan);
+            if (found.found) return true;
+            m_deepestLeft = pool.m_deepestLeft;
+            order.resize(m_deepestPath.size());
+        }
+        if (Clock::now() > m_deadline) m_timedOut = true;
+        return false;
+    }
+
     static Length smallestAvailable(const TBar& bar, const std::vector<Length>& size) {
         for (std::size_t k = bar.avail.size(); k-- > 0;)
             if (bar.avail[k] > 0) return size[k];
@@ -210,6 +266,10 @@ private:
         m_budget -= room;
         --m_barsLeft;
         m_path.push_back(take);
+        if (m_path.size() > m_deepestPath.size()) {
+            m_deepestPath = m_path;
+            m_deepestLeft = m_left;
+        }
         if (place()) return true;
         m_path.pop_back();
         ++m_barsLeft;
@@ -243,6 +303,11 @@ private:
     bool m_aborted = false;
     bool m_timedOut = false;
     long long m_nodes = 0;
+    const int m_barsAtStart;
+    std::vector<Counts> m_deepestPath; // the most bars one attempt filled
+    Counts m_deepestLeft;              // the pieces it left
+    static constexpr auto MendAfter = std::chrono::milliseconds(20);
+    static constexpr auto PoolLimit = std::chrono::milliseconds(20);
 };
 
 } // namespace
