@@ -1,33 +1,23 @@
 #pragma once
 
 #include "production/CuttingPlan.h"
-
-#include <QObject>
-
-struct TSession;
-class QPrinter;
-class QPrintPreviewDialog;
-class QWidget;
+#include "ui/PrintPreviewWindow.h"
 
 // "Kesim Planı": the cutting plan of the profile bars in a print preview of its own.
-class TCuttingPlanWindow : public QObject {
+class TCuttingPlanWindow : public TPrintPreviewWindow {
     Q_OBJECT
 public:
     explicit TCuttingPlanWindow(TSession& session, QObject* parent = nullptr);
-    ~TCuttingPlanWindow() override;
 
-    // The command: the print preview's checks and computations, the plan, the preview window.
-    void show();
     const TCuttingPlan& plan() const { return m_plan; }
-    QPrintPreviewDialog* previewDialog() const { return m_dialog; }
-    void savePdf();
-    // The preview opens centred over this window.
-    void setOpenOver(QWidget* window) { m_openOver = window; }
+
+protected:
+    // The print preview's checks and computations, then the plan.
+    bool compute() override;
+    void paintAll(QPainter& painter, const QRectF& page) const override;
+    QString pdfName() const override;
+    void writePdf(const QString& path) const override;
 
 private:
-    TSession& m_session;
     TCuttingPlan m_plan;
-    QPrinter* m_printer = nullptr;
-    QPrintPreviewDialog* m_dialog = nullptr;
-    QWidget* m_openOver = nullptr;
 };
