@@ -11,47 +11,31 @@
 #include "records/ProjectFile.h"
 #include "support/FullDisk.h"
 #include "support/TestSupport.h"
+#include "support/ToolRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QtTest>
 
 namespace {
 
-struct TRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using ToolRun::readFile;
+using ToolRun::TRun;
 
 TRun runTool(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(DORAVEL_SHEET_TOOL), arguments);
-    process.waitForFinished(30000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return ToolRun::run(QStringLiteral(DORAVEL_SHEET_TOOL), arguments);
 }
 
 QString sheetData(const char* name) {
     return QStringLiteral(DORAVEL_TEST_DATA "/sheet/") + QLatin1String(name);
 }
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 // The two-door project with `change` made to it, written into `dir`.
 QString projectWith(const QTemporaryDir& dir, const std::function<void(QJsonObject&)>& change) {
     QJsonObject root = QJsonDocument::fromJson(readFile(sheetData("two-doors/project.json"))).object();
     change(root);
-    const QString path = dir.filePath(QStringLiteral("changed.json"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(QJsonDocument(root).toJson());
-    return path;
+    return ToolRun::writeFile(dir, QStringLiteral("changed.json"), QJsonDocument(root).toJson());
 }
 
 // The two-door project with one header field changed.
