@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include "session/Resources.h"
+
+#include <QGuiApplication>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -15,9 +18,12 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 } // namespace
 
-void prepare() {
+std::unique_ptr<QGuiApplication> start(int& argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietQtMessages);
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    RegisterResources();
+    return app;
 }
 
 void printError(const QString& message) {

@@ -4,7 +4,6 @@
 #include "model/Errors.h"
 #include "production/CuttingJobPages.h"
 #include "production/Fonts.h"
-#include "session/Resources.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -44,9 +43,7 @@ QByteArray readInput(const QString& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    CommandLine::prepare();
-    QGuiApplication app(argc, argv);
-    RegisterResources();
+    const auto app = CommandLine::start(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     if (CommandLine::helpShown(args, k_help)) return 0;
     QString pdfPath, csvPath;

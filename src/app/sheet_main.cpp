@@ -19,7 +19,6 @@
 #include "production/SheetRenderer.h"
 #include "records/CuttingFile.h"
 #include "records/ProjectFile.h"
-#include "session/Resources.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -56,9 +55,7 @@ standard output, and exit status 1. Wrong arguments give exit status 2.
 } // namespace
 
 int main(int argc, char* argv[]) {
-    CommandLine::prepare();
-    QGuiApplication app(argc, argv);
-    RegisterResources();
+    const auto app = CommandLine::start(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     if (CommandLine::helpShown(args, k_help)) return 0;
     QString pdfPath;

@@ -209,7 +209,8 @@ void totalsLine(TPainterHelper& d, double y, double height, const QStringList& c
     d.p.drawLine(QLineF(Left, y + height, Right, y + height));
 }
 
-void paintRow(TPainterHelper& d, double y, const TRow& row, const TCuttingPlan& plan) {
+void paintRow(QPainter& painter, double y, const TRow& row, const TCuttingPlan& plan) {
+    TPainterHelper d(painter);
     const TCuttingKind* k = row.kind >= 0 ? &plan.kinds[row.kind] : nullptr;
     switch (row.type) {
     case TRow::Heading: {
@@ -270,7 +271,8 @@ void paintRow(TPainterHelper& d, double y, const TRow& row, const TCuttingPlan& 
     }
 }
 
-void paintFrame(TPainterHelper& d, const TCuttingPlan& plan, int page, int pages) {
+void paintFrame(QPainter& painter, const TCuttingPlan& plan, int page, int pages) {
+    TPainterHelper d(painter);
     const QString title =
         plan.orderName.isEmpty() ? QStringLiteral("Kesim Planı") : QStringLiteral("Kesim Planı  —  ") + plan.orderName;
     d.text(QRectF(Left, 36, Right - Left, 32), title, Fonts::trebuchet(24, true));
@@ -286,26 +288,9 @@ void paintFrame(TPainterHelper& d, const TCuttingPlan& plan, int page, int pages
 
 } // namespace
 
-namespace CuttingPlanRenderer {
-
-int pageCount(const TCuttingPlan& plan) {
-    return static_cast<int>(layout(plan).size());
+template <> PlanPages::TPages PlanPages::TRenderer<TCuttingPlan>::pagesOf(const TCuttingPlan& plan) {
+    return PlanPages::pages(
+        SheetRenderer::pdfTitle(QStringLiteral("Kesim Planı ") + plan.orderName), layout(plan),
+        [&plan](QPainter& painter, int page, int pages) { paintFrame(painter, plan, page, pages); },
+        [&plan](QPainter& painter, double y, const TRow& row) { paintRow(painter, y, row, plan); });
 }
-
-void paint(QPainter& painter, const QRectF& pageRect, const TCuttingPlan& plan, int page) {
-    TPainterHelper d(painter);
-    PlanPages::paint(
-        painter, pageRect, layout(plan), page, [&](int at, int pages) { paintFrame(d, plan, at, pages); },
-        [&](double y, const TRow& row) { paintRow(d, y, row, plan); });
-}
-
-void paintAll(QPainter& painter, const QRectF& pageRect, const TCuttingPlan& plan) {
-    PlanPages::paintAll(painter, pageCount(plan), [&](int page) { paint(painter, pageRect, plan, page); });
-}
-
-void writePdf(const QString& path, const TCuttingPlan& plan) {
-    PdfFile::write(path, SheetRenderer::pdfTitle(QStringLiteral("Kesim Planı ") + plan.orderName),
-                   [&](QPainter& painter, QPdfWriter&, const QRectF& sheet) { paintAll(painter, sheet, plan); });
-}
-
-} // namespace CuttingPlanRenderer

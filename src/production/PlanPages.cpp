@@ -1,9 +1,12 @@
 #include "production/PlanPages.h"
 
 #include "production/Fonts.h"
+#include "production/PdfFile.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+
+#include <utility>
 
 namespace PlanPages {
 
@@ -29,24 +32,31 @@ void paintRulesAndFoot(QPainter& painter, const QString& name, int page, int pag
              QStringLiteral("Sayfa %1 / %2").arg(page + 1).arg(pages), Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void begin(QPainter& painter, const QRectF& pageRect) {
+TPages::TPages(const QString& title, int count, std::function<void(QPainter&, int)> paintPage)
+    : m_title(title), m_count(count), m_paintPage(std::move(paintPage)) {}
+
+void TPages::paint(QPainter& painter, const QRectF& pageRect, int page) const {
+    if (page < 0 || page >= m_count) return;
     painter.save();
     painter.translate(pageRect.topLeft());
     painter.scale(pageRect.width() / PageWidth, pageRect.height() / PageHeight);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRectF(0, 0, PageWidth, PageHeight), Qt::white);
-}
-
-void end(QPainter& painter) {
+    m_paintPage(painter, page);
     painter.restore();
 }
 
-void paintAll(QPainter& painter, int pages, const std::function<void(int page)>& paintPage) {
+void TPages::paintAll(QPainter& painter, const QRectF& pageRect) const {
     auto* device = dynamic_cast<QPagedPaintDevice*>(painter.device());
-    for (int page = 0; page < pages; ++page) {
+    for (int page = 0; page < m_count; ++page) {
         if (page > 0 && device) device->newPage();
-        paintPage(page);
+        paint(painter, pageRect, page);
     }
+}
+
+void TPages::writePdf(const QString& path) const {
+    PdfFile::write(path, m_title,
+                   [&](QPainter& painter, QPdfWriter&, const QRectF& sheet) { paintAll(painter, sheet); });
 }
 
 } // namespace PlanPages

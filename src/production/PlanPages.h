@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -42,27 +43,59 @@ std::vector<std::vector<Row>> flow(const std::vector<Row>& rows, const std::vect
 // number (pages count from 0).
 void paintRulesAndFoot(QPainter& painter, const QString& name, int page, int pages);
 
-// Starts the scaled white sheet of one page; `end` restores the painter.
-void begin(QPainter& painter, const QRectF& pageRect);
-void end(QPainter& painter);
+// A plan's laid-out pages: how many, and how one is painted in the page's own units.
+class TPages {
+public:
+    TPages(const QString& title, int count, std::function<void(QPainter& painter, int page)> paintPage);
 
-// Page `page` of `pages` on a white sheet scaled into `pageRect`: `frame(page, pages)`, then each
-// row's `paintRow(y, row)` down from the content's top. Nothing for a page that is not there.
+    int count() const { return m_count; }
+    // Page `page` on a white sheet scaled into `pageRect` (the whole sheet on the device); nothing for a
+    // page that is not there.
+    void paint(QPainter& painter, const QRectF& pageRect, int page) const;
+    // Every page, each after the first on a new page where the painter's device has pages.
+    void paintAll(QPainter& painter, const QRectF& pageRect) const;
+    // The pages as a PDF file with the title; throws DoravelError when the file cannot be written.
+    void writePdf(const QString& path) const;
+
+private:
+    QString m_title;
+    int m_count;
+    std::function<void(QPainter&, int)> m_paintPage;
+};
+
+// The pages of `rows` laid out, the PDF titled `title`: on each, `frame(painter, page, pages)`, then each row's
+// `paintRow(painter, y, row)` down from the content's top.
 template <class Row, class Frame, class PaintRow>
-void paint(QPainter& painter, const QRectF& pageRect, const std::vector<std::vector<Row>>& pages, int page,
-           const Frame& frame, const PaintRow& paintRow) {
-    if (page < 0 || page >= static_cast<int>(pages.size())) return;
-    begin(painter, pageRect);
-    frame(page, static_cast<int>(pages.size()));
-    double y = ContentTop;
-    for (const Row& row : pages[static_cast<std::size_t>(page)]) {
-        paintRow(y, row);
-        y += row.height;
-    }
-    end(painter);
+TPages pages(const QString& title, std::vector<std::vector<Row>> rows, Frame frame, PaintRow paintRow) {
+    const auto laidOut = std::make_shared<const std::vector<std::vector<Row>>>(std::move(rows));
+    const int count = static_cast<int>(laidOut->size());
+    return TPages(title, count, [laidOut, frame, paintRow, count](QPainter& painter, int page) {
+        frame(painter, page, count);
+        double y = ContentTop;
+        for (const Row& row : (*laidOut)[static_cast<std::size_t>(page)]) {
+            paintRow(painter, y, row);
+            y += row.height;
+        }
+    });
 }
 
-// Every page, each after the first on a new page where the painter's device has pages.
-void paintAll(QPainter& painter, int pages, const std::function<void(int page)>& paintPage);
+// A plan's printed pages as its callers use them; each plan's renderer is this template with its
+// own `pagesOf` (the pages laid out and painted, the PDF's title), declared in its header and
+// defined in its source.
+template <class Plan> struct TRenderer {
+    static int pageCount(const Plan& plan) { return pagesOf(plan).count(); }
+    // `pageRect` is the whole sheet's rectangle on the device; pages count from 0.
+    static void paint(QPainter& painter, const QRectF& pageRect, const Plan& plan, int page) {
+        pagesOf(plan).paint(painter, pageRect, page);
+    }
+    // Paints every page on a painter already begun on a paged device.
+    static void paintAll(QPainter& painter, const QRectF& pageRect, const Plan& plan) {
+        pagesOf(plan).paintAll(painter, pageRect);
+    }
+    // Throws DoravelError when the file cannot be written.
+    static void writePdf(const QString& path, const Plan& plan) { pagesOf(plan).writePdf(path); }
+
+    static TPages pagesOf(const Plan& plan);
+};
 
 } // namespace PlanPages

@@ -287,7 +287,8 @@ void totalsLine(TPainterHelper& d, double y, double height, const QStringList& c
     d.p.drawLine(QLineF(Left, y + height, Right, y + height));
 }
 
-void paintRow(TPainterHelper& d, double y, const TRow& row, const TSheetCuttingPlan& plan) {
+void paintRow(QPainter& painter, double y, const TRow& row, const TSheetCuttingPlan& plan) {
+    TPainterHelper d(painter);
     const TMaterialSheetPlan* m = row.material >= 0 ? &plan.materials[static_cast<std::size_t>(row.material)] : nullptr;
     switch (row.type) {
     case TRow::Heading: {
@@ -348,7 +349,8 @@ void paintRow(TPainterHelper& d, double y, const TRow& row, const TSheetCuttingP
     }
 }
 
-void paintFrame(TPainterHelper& d, const TSheetCuttingPlan& plan, int page, int pages) {
+void paintFrame(QPainter& painter, const TSheetCuttingPlan& plan, int page, int pages) {
+    TPainterHelper d(painter);
     const QString title =
         plan.orderName.isEmpty() ? QStringLiteral("Levha Planı") : QStringLiteral("Levha Planı  —  ") + plan.orderName;
     d.text(QRectF(Left, 36, Right - Left, 32), title, Fonts::trebuchet(24, true));
@@ -376,26 +378,9 @@ void paintFrame(TPainterHelper& d, const TSheetCuttingPlan& plan, int page, int 
 
 } // namespace
 
-namespace SheetPlanRenderer {
-
-int pageCount(const TSheetCuttingPlan& plan) {
-    return static_cast<int>(layout(plan).size());
+template <> PlanPages::TPages PlanPages::TRenderer<TSheetCuttingPlan>::pagesOf(const TSheetCuttingPlan& plan) {
+    return PlanPages::pages(
+        SheetRenderer::pdfTitle(QStringLiteral("Levha Planı ") + plan.orderName), layout(plan),
+        [&plan](QPainter& painter, int page, int pages) { paintFrame(painter, plan, page, pages); },
+        [&plan](QPainter& painter, double y, const TRow& row) { paintRow(painter, y, row, plan); });
 }
-
-void paint(QPainter& painter, const QRectF& pageRect, const TSheetCuttingPlan& plan, int page) {
-    TPainterHelper d(painter);
-    PlanPages::paint(
-        painter, pageRect, layout(plan), page, [&](int at, int pages) { paintFrame(d, plan, at, pages); },
-        [&](double y, const TRow& row) { paintRow(d, y, row, plan); });
-}
-
-void paintAll(QPainter& painter, const QRectF& pageRect, const TSheetCuttingPlan& plan) {
-    PlanPages::paintAll(painter, pageCount(plan), [&](int page) { paint(painter, pageRect, plan, page); });
-}
-
-void writePdf(const QString& path, const TSheetCuttingPlan& plan) {
-    PdfFile::write(path, SheetRenderer::pdfTitle(QStringLiteral("Levha Planı ") + plan.orderName),
-                   [&](QPainter& painter, QPdfWriter&, const QRectF& sheet) { paintAll(painter, sheet, plan); });
-}
-
-} // namespace SheetPlanRenderer
