@@ -5,6 +5,7 @@
 #include "model/NumberText.h"
 #include "production/CuttingPlan.h"
 #include "production/ProductionSheet.h"
+#include "support/BarDemand.h"
 
 #include <QCoreApplication>
 
@@ -107,19 +108,8 @@ TProductionSheet randomOrder(std::mt19937& random, int fewestCabinets = 1, int m
     return sheet;
 }
 
+using BarDemand::merged;
 using BarPacking::Length;
-
-std::vector<BarPacking::TDemand> merged(std::vector<Length> pieces) {
-    std::sort(pieces.begin(), pieces.end());
-    std::vector<BarPacking::TDemand> demand;
-    for (Length piece : pieces) {
-        if (!demand.empty() && demand.back().length == piece)
-            ++demand.back().count;
-        else
-            demand.push_back({piece, 1});
-    }
-    return demand;
-}
 
 // Falkenauer's triplets (1996): bars of 1000, the first piece of each bar uniform in 380 … 490,
 // the second uniform between 250 and half the room left, the third the rest; the optimum is n ÷ 3.

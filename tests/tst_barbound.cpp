@@ -2,6 +2,7 @@
 #include "production/CuttingPlan.h"
 #include "production/PrintComputation.h"
 #include "production/ProductionSheet.h"
+#include "support/BarDemand.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
@@ -110,17 +111,7 @@ std::vector<Length> perfectCuts(std::mt19937& random, int bars, const TBarStock&
     return pieces;
 }
 
-std::vector<TDemand> merged(std::vector<Length> pieces) {
-    std::sort(pieces.begin(), pieces.end());
-    std::vector<TDemand> demand;
-    for (Length piece : pieces) {
-        if (!demand.empty() && demand.back().length == piece)
-            ++demand.back().count;
-        else
-            demand.push_back({piece, 1});
-    }
-    return demand;
-}
+using BarDemand::merged;
 
 } // namespace
 

@@ -1,10 +1,10 @@
 #include "cutting/CuttingJob.h"
 #include "support/GuillotineCheck.h"
+#include "support/ToolRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,6 +12,9 @@
 
 namespace {
 
+using ToolRun::writeFile;
+
+// The tool's run with its standard output read as the plan.
 struct TRun {
     int exitCode = -1;
     QJsonObject plan;
@@ -19,19 +22,8 @@ struct TRun {
 };
 
 TRun runTool(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(DORAVEL_CUT_TOOL), arguments);
-    process.waitForFinished(30000);
-    return {process.exitCode(), QJsonDocument::fromJson(process.readAllStandardOutput()).object(),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& text) {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(text);
-    return path;
+    const ToolRun::TRun run = ToolRun::run(QStringLiteral(DORAVEL_CUT_TOOL), arguments);
+    return {run.exitCode, QJsonDocument::fromJson(run.out).object(), QString::fromUtf8(run.err)};
 }
 
 const QByteArray k_sheetsJob = R"({

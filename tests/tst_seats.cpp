@@ -121,6 +121,19 @@ int touchFirstOrder(const QString& how, const QString& engine, const QString& wh
     return 0;
 }
 
+// This test program started again as another seat that does what `arguments` say (see main).
+void startSeat(QProcess& seat, const QStringList& arguments) {
+    seat.start(QCoreApplication::applicationFilePath(), arguments);
+}
+
+// What went wrong with a seat: the empty text when it ended within `milliseconds` with status 0.
+QString seatFailure(QProcess& seat, int milliseconds) {
+    if (!seat.waitForFinished(milliseconds)) return QStringLiteral("the seat did not end in time");
+    if (seat.exitStatus() == QProcess::NormalExit && seat.exitCode() == 0) return QString();
+    return QStringLiteral("exit status %1: ").arg(seat.exitCode()) +
+           QString::fromLocal8Bit(seat.readAllStandardError());
+}
+
 } // namespace
 
 // Several seats on one order database: at the same moment, and with the server going away.
@@ -133,10 +146,9 @@ class TestSeats : public QObject {
     // Another process of the records layer saves one new order on this test's server database.
     void saveOneOrderInAnotherSeat() {
         QProcess other;
-        other.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--save-one"), QStringLiteral("server"), m_database->settings.database});
-        QVERIFY(other.waitForFinished(30000));
-        QVERIFY2(other.exitCode() == 0, other.readAllStandardError().constData());
+        startSeat(other, {QStringLiteral("--save-one"), QStringLiteral("server"), m_database->settings.database});
+        const QString failure = seatFailure(other, 30000);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     // A fresh database of the row's engine, registered.
@@ -144,6 +156,14 @@ class TestSeats : public QObject {
         m_database = std::make_unique<TTestDatabase>(server);
         m_folder = std::make_unique<TTestFolder>();
         RegisterOrderDatabase(TProgramFolder(m_folder->path()), m_database->settings);
+    }
+    // How most of these tests start: a fresh database of the row's engine with one customer, "Ali",
+    // and the save dialog shown for `project`. The customer's number.
+    int useEngineWithOneCustomer(bool server, const TProject& project, TOrderSave& form) {
+        useEngine(server);
+        const int customer = addCustomer(QStringLiteral("Ali"));
+        ShowSaveDialog(form, project);
+        return customer;
     }
     QStringList where(bool server) const {
         return server ? QStringList{QStringLiteral("server"), m_database->settings.database}
@@ -173,11 +193,10 @@ private slots:
 
         QProcess seats[2];
         for (QProcess& seat : seats)
-            seat.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--seat")} + where(server));
+            startSeat(seat, QStringList{QStringLiteral("--seat")} + where(server));
         for (QProcess& seat : seats) {
-            QVERIFY(seat.waitForFinished(300000));
-            QVERIFY2(seat.exitStatus() == QProcess::NormalExit && seat.exitCode() == 0,
-                     seat.readAllStandardError().constData());
+            const QString failure = seatFailure(seat, 300000);
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
         }
 
         const int orders = 2 * NewOrders;
@@ -214,11 +233,9 @@ private slots:
         QFETCH(bool, saveAsNew);
         DORAVEL_SKIP_WITHOUT_TEST_SERVER(server);
         TScriptedMessages messages;
-        useEngine(server);
-        addCustomer(QStringLiteral("Ali"));
         TProject project = designedProject();
         TOrderSave form;
-        ShowSaveDialog(form, project);
+        useEngineWithOneCustomer(server, project, form);
         form.orderAmount = form.grandTotal = form.remaining = QStringLiteral("700");
         QVERIFY(SaveOrder(project, form));
         QVERIFY(reopenInProject(project, 1));
@@ -226,11 +243,9 @@ private slots:
         OrderDatabase::close();
 
         QProcess seat;
-        seat.start(QCoreApplication::applicationFilePath(),
-                   QStringList{QStringLiteral("--touch-first"), other} + where(server));
-        QVERIFY(seat.waitForFinished(30000));
-        QVERIFY2(seat.exitStatus() == QProcess::NormalExit && seat.exitCode() == 0,
-                 seat.readAllStandardError().constData());
+        startSeat(seat, QStringList{QStringLiteral("--touch-first"), other} + where(server));
+        const QString failure = seatFailure(seat, 30000);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
         project.orderName = QStringLiteral("Bu bilgisayar");
         messages.answers = {saveAsNew};
@@ -258,11 +273,9 @@ private slots:
     // A re-save of an order nobody else touched writes over it and raises its save count each time.
     void resaveOfAnUntouchedOrderRaisesItsSaveCount() {
         TScriptedMessages messages;
-        useEngine(false);
-        addCustomer(QStringLiteral("Ali"));
         TProject project = designedProject();
         TOrderSave form;
-        ShowSaveDialog(form, project);
+        useEngineWithOneCustomer(false, project, form);
         QVERIFY(SaveOrder(project, form));
         QVERIFY(reopenInProject(project, 1));
         const int first = project.surum;
@@ -306,11 +319,9 @@ private slots:
         if (qEnvironmentVariableIsEmpty("DORAVEL_TEST_PG_BIN") || qEnvironmentVariableIsEmpty("DORAVEL_TEST_PG_DATA"))
             QSKIP("DORAVEL_TEST_PG_BIN and DORAVEL_TEST_PG_DATA are needed to stop the test server");
         TScriptedMessages messages;
-        useEngine(true);
-        const int customer = addCustomer(QStringLiteral("Ali"));
         TProject project = designedProject();
         TOrderSave form;
-        ShowSaveDialog(form, project);
+        const int customer = useEngineWithOneCustomer(true, project, form);
         form.grandTotal = form.remaining = QStringLiteral("100");
         QVERIFY(SaveOrder(project, form));
 
@@ -385,11 +396,9 @@ private slots:
         if (!TestServerControl::available())
             QSKIP("DORAVEL_TEST_PG_BIN and DORAVEL_TEST_PG_DATA are needed to freeze the test server");
         TScriptedMessages messages;
-        useEngine(true);
-        addCustomer(QStringLiteral("Ali"));
         TProject project = designedProject();
         TOrderSave form;
-        ShowSaveDialog(form, project);
+        useEngineWithOneCustomer(true, project, form);
         auto command = [&] {
             if (save) {
                 project.kayitkontrol = QStringLiteral("yeni");

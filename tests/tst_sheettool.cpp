@@ -11,47 +11,31 @@
 #include "records/ProjectFile.h"
 #include "support/FullDisk.h"
 #include "support/TestSupport.h"
+#include "support/ToolRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QtTest>
 
 namespace {
 
-struct TRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using ToolRun::readFile;
+using ToolRun::TRun;
 
 TRun runTool(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(DORAVEL_SHEET_TOOL), arguments);
-    process.waitForFinished(30000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return ToolRun::run(QStringLiteral(DORAVEL_SHEET_TOOL), arguments);
 }
 
 QString sheetData(const char* name) {
     return QStringLiteral(DORAVEL_TEST_DATA "/sheet/") + QLatin1String(name);
 }
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 // The two-door project with `change` made to it, written into `dir`.
 QString projectWith(const QTemporaryDir& dir, const std::function<void(QJsonObject&)>& change) {
     QJsonObject root = QJsonDocument::fromJson(readFile(sheetData("two-doors/project.json"))).object();
     change(root);
-    const QString path = dir.filePath(QStringLiteral("changed.json"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(QJsonDocument(root).toJson());
-    return path;
+    return ToolRun::writeFile(dir, QStringLiteral("changed.json"), QJsonDocument(root).toJson());
 }
 
 // The two-door project with one header field changed.
@@ -74,6 +58,8 @@ private slots:
     void helpSaysWhatItDoes();
     void designedThroughTheEditorsGivesTheSameSheet();
     void writesThePageAsPdf();
+    void writesThePdfOfEachOption_data();
+    void writesThePdfOfEachOption();
     void pdfOntoAFullDiskFailsAndKeepsTheOldFile();
     void endlessInputIsRefused();
     void longOrderNameKeepsThePdfTitleShort();
@@ -81,11 +67,8 @@ private slots:
     void extremeCabinetCountsGiveTheTrueProducts();
     void cuttingSettingsComeFromTheProjectFile();
     void pieceLongerThanItsBarIsNamedAndTheRestPlanned();
-    void writesThePlanPagesAsPdf();
-    void writesTheLabelsAsPdf();
     void sheetPlanHasEveryMaterialOfTheLists();
     void sheetSettingsComeFromTheProjectFile();
-    void writesTheSheetPlanPagesAsPdf();
 
 private:
     QTemporaryDir m_dir;
@@ -203,6 +186,27 @@ void TestSheetTool::writesThePageAsPdf() {
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QByteArray());
     QVERIFY(readFile(pdf).startsWith("%PDF"));
+}
+
+// The cutting plan's pages, the labels and the sheet plan's pages: each option alone writes its PDF
+// and nothing on standard output; without its file name it is refused.
+void TestSheetTool::writesThePdfOfEachOption_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("plan pages") << QStringLiteral("--plan-pdf") << QStringLiteral("plan.pdf");
+    QTest::newRow("labels") << QStringLiteral("--labels-pdf") << QStringLiteral("labels.pdf");
+    QTest::newRow("sheet plan pages") << QStringLiteral("--sheet-plan-pdf") << QStringLiteral("levha.pdf");
+}
+
+void TestSheetTool::writesThePdfOfEachOption() {
+    QFETCH(QString, option);
+    QFETCH(QString, file);
+    const QString pdf = m_dir.filePath(file);
+    const TRun run = runTool({sheetData("two-doors/project.json"), option, pdf});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY(readFile(pdf).startsWith("%PDF"));
+    QCOMPARE(runTool({sheetData("two-doors/project.json"), option}).exitCode, 2);
 }
 
 void TestSheetTool::pdfOntoAFullDiskFailsAndKeepsTheOldFile() {
@@ -382,24 +386,6 @@ void TestSheetTool::pieceLongerThanItsBarIsNamedAndTheRestPlanned() {
     QCOMPARE(planKind(run, "bottomRail")[QStringLiteral("barsUsed")].toString(), QStringLiteral("1"));
 }
 
-void TestSheetTool::writesThePlanPagesAsPdf() {
-    const QString pdf = m_dir.filePath(QStringLiteral("plan.pdf"));
-    const TRun run = runTool({sheetData("two-doors/project.json"), QStringLiteral("--plan-pdf"), pdf});
-    QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out, QByteArray());
-    QVERIFY(readFile(pdf).startsWith("%PDF"));
-    QCOMPARE(runTool({sheetData("two-doors/project.json"), QStringLiteral("--plan-pdf")}).exitCode, 2);
-}
-
-void TestSheetTool::writesTheLabelsAsPdf() {
-    const QString pdf = m_dir.filePath(QStringLiteral("labels.pdf"));
-    const TRun run = runTool({sheetData("two-doors/project.json"), QStringLiteral("--labels-pdf"), pdf});
-    QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out, QByteArray());
-    QVERIFY(readFile(pdf).startsWith("%PDF"));
-    QCOMPARE(runTool({sheetData("two-doors/project.json"), QStringLiteral("--labels-pdf")}).exitCode, 2);
-}
-
 void TestSheetTool::sheetPlanHasEveryMaterialOfTheLists() {
     const TRun run = runTool({sheetData("two-doors/project.json")});
     QCOMPARE(run.exitCode, 0);
@@ -452,15 +438,6 @@ void TestSheetTool::sheetSettingsComeFromTheProjectFile() {
     QCOMPARE(refused.exitCode, 1);
     QCOMPARE(refused.out, QByteArray());
     QVERIFY(QString::fromUtf8(refused.err).startsWith(QStringLiteral("'321' levha ölçüsü olarak okunamadı")));
-}
-
-void TestSheetTool::writesTheSheetPlanPagesAsPdf() {
-    const QString pdf = m_dir.filePath(QStringLiteral("levha.pdf"));
-    const TRun run = runTool({sheetData("two-doors/project.json"), QStringLiteral("--sheet-plan-pdf"), pdf});
-    QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out, QByteArray());
-    QVERIFY(readFile(pdf).startsWith("%PDF"));
-    QCOMPARE(runTool({sheetData("two-doors/project.json"), QStringLiteral("--sheet-plan-pdf")}).exitCode, 2);
 }
 
 QTEST_GUILESS_MAIN(TestSheetTool)

@@ -1,9 +1,9 @@
 // doravel3-cut: a cutting plan for any list of pieces (sheets or bars), without a window.
+#include "app/CommandLine.h"
 #include "cutting/CuttingJob.h"
 #include "model/Errors.h"
 #include "production/CuttingJobPages.h"
 #include "production/Fonts.h"
-#include "session/Resources.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,25 +30,6 @@ Exit status: 0 every piece placed; 3 some pieces could not be placed (they are l
 the line and the member); 1 a file could not be written.
 )";
 
-void printError(const QString& message) {
-    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
-}
-
-void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtFatalMsg || qEnvironmentVariableIsSet("DORAVEL_DEBUG"))
-        std::fprintf(stderr, "%s\n", message.toUtf8().constData());
-}
-
-// The value after `option`, removed from the arguments with it; false when it has none.
-bool takeOption(QStringList& args, const QString& option, QString& value) {
-    const qsizetype at = args.indexOf(option);
-    if (at < 0) return true;
-    if (at + 1 >= args.size()) return false;
-    value = args.at(at + 1);
-    args.remove(at, 2);
-    return true;
-}
-
 QByteArray readInput(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -62,24 +43,13 @@ QByteArray readInput(const QString& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietQtMessages);
-    QGuiApplication app(argc, argv);
-    RegisterResources();
+    const auto app = CommandLine::start(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-        std::fputs(k_help, stdout);
-        return 0;
-    }
+    if (CommandLine::helpShown(args, k_help)) return 0;
     QString pdfPath, csvPath;
-    if (!takeOption(args, QStringLiteral("--pdf"), pdfPath)) {
-        printError(QStringLiteral("--pdf needs a file name"));
+    if (!CommandLine::takeFileOption(args, QStringLiteral("--pdf"), pdfPath) ||
+        !CommandLine::takeFileOption(args, QStringLiteral("--csv"), csvPath))
         return 2;
-    }
-    if (!takeOption(args, QStringLiteral("--csv"), csvPath)) {
-        printError(QStringLiteral("--csv needs a file name"));
-        return 2;
-    }
     if (args.size() != 1 || args.first().startsWith(QLatin1String("--"))) {
         std::fputs(k_help, stderr);
         return 2;
@@ -89,7 +59,7 @@ int main(int argc, char* argv[]) {
         job = CuttingJob::ReadJob(readInput(args.first()), args.first());
         if (!csvPath.isEmpty()) CuttingJob::ReadCsvPieces(job, readInput(csvPath), csvPath);
     } catch (const DoravelError& error) {
-        printError(error.message());
+        CommandLine::printError(error.message());
         return 2;
     }
     const CuttingJob::TResult result = CuttingJob::Run(job);
@@ -100,13 +70,13 @@ int main(int argc, char* argv[]) {
                 pdfPath, QStringLiteral("Kesim Planı — ") + QFileInfo(args.first()).completeBaseName(), job, result);
         }
     } catch (const DoravelError& error) {
-        printError(error.message());
+        CommandLine::printError(error.message());
         return 1;
     }
     const QByteArray json = QJsonDocument(CuttingJob::ResultToJson(job, result)).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
     const QStringList notes = CuttingJob::UnplacedNotes(job, result);
     for (const QString& note : notes)
-        printError(note);
+        CommandLine::printError(note);
     return notes.isEmpty() ? 0 : 3;
 }

@@ -1,4 +1,5 @@
 // doravel3-sheet: the production figures (or the printed page) of a project file, without a window.
+#include "app/CommandLine.h"
 #include "design/DoorDrawing.h"
 #include "labels/LabelRenderer.h"
 #include "labels/LabelSheet.h"
@@ -18,7 +19,6 @@
 #include "production/SheetRenderer.h"
 #include "records/CuttingFile.h"
 #include "records/ProjectFile.h"
-#include "session/Resources.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -52,54 +52,21 @@ or height, a door without a design) gets the program's own message on standard e
 standard output, and exit status 1. Wrong arguments give exit status 2.
 )";
 
-void printError(const QString& message) {
-    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
-}
-
-// Standard error carries the program's own messages only; Qt's notes are kept for DORAVEL_DEBUG.
-void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtFatalMsg || qEnvironmentVariableIsSet("DORAVEL_DEBUG"))
-        std::fprintf(stderr, "%s\n", message.toUtf8().constData());
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // The sheet tool never opens a window.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietQtMessages);
-    QGuiApplication app(argc, argv);
-    RegisterResources();
+    const auto app = CommandLine::start(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-        std::fputs(k_help, stdout);
-        return 0;
-    }
+    if (CommandLine::helpShown(args, k_help)) return 0;
     QString pdfPath;
-    const qsizetype pdfIndex = args.indexOf(QStringLiteral("--pdf"));
-    if (pdfIndex >= 0) {
-        if (pdfIndex + 1 >= args.size()) {
-            printError(QStringLiteral("--pdf needs a file name"));
-            return 2;
-        }
-        pdfPath = args.at(pdfIndex + 1);
-        args.remove(pdfIndex, 2);
-    }
     QString planPath;
     QString sheetPlanPath;
     QString labelsPath;
-    for (auto [option, path] : {std::pair{QStringLiteral("--plan-pdf"), &planPath},
-                                std::pair{QStringLiteral("--sheet-plan-pdf"), &sheetPlanPath},
-                                std::pair{QStringLiteral("--labels-pdf"), &labelsPath}}) {
-        const qsizetype index = args.indexOf(option);
-        if (index < 0) continue;
-        if (index + 1 >= args.size()) {
-            printError(option + QStringLiteral(" needs a file name"));
-            return 2;
-        }
-        *path = args.at(index + 1);
-        args.remove(index, 2);
-    }
+    for (auto [option, path] :
+         {std::pair{QStringLiteral("--pdf"), &pdfPath}, std::pair{QStringLiteral("--plan-pdf"), &planPath},
+          std::pair{QStringLiteral("--sheet-plan-pdf"), &sheetPlanPath},
+          std::pair{QStringLiteral("--labels-pdf"), &labelsPath}})
+        if (!CommandLine::takeFileOption(args, option, *path)) return 2;
     if (args.size() != 1) {
         std::fputs(k_help, stderr);
         return 2;
@@ -115,7 +82,7 @@ int main(int argc, char* argv[]) {
         plan.orderName = content.project.orderName;
         plan.cabinets = content.project.dolapadet;
         for (const QString& problem : plan.problems())
-            printError(problem);
+            CommandLine::printError(problem);
         if (!planPath.isEmpty()) CuttingPlanRenderer::writePdf(planPath, plan);
         if (!labelsPath.isEmpty()) {
             const TPieceLabels labels =
@@ -129,7 +96,7 @@ int main(int argc, char* argv[]) {
             sheetPlan.orderName = content.project.orderName;
             sheetPlan.cabinets = content.project.dolapadet;
             for (const QString& problem : sheetPlan.problems())
-                printError(problem);
+                CommandLine::printError(problem);
             if (!sheetPlanPath.isEmpty()) SheetPlanRenderer::writePdf(sheetPlanPath, sheetPlan);
             if (wantsJson) {
                 QJsonObject root = QJsonDocument::fromJson(SheetToJson(sheet)).object();
@@ -152,7 +119,7 @@ int main(int argc, char* argv[]) {
         SheetRenderer::writePdf(pdfPath, page);
         return 0;
     } catch (const DoravelError& error) {
-        printError(error.message());
+        CommandLine::printError(error.message());
         return 1;
     }
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 namespace CuttingJob {
 
@@ -37,33 +38,43 @@ public:
         return path.isEmpty() ? key : path + QLatin1Char('.') + key;
     }
 
+    // A number member that `fits`; none when it is absent, else `expected` is the message.
+    template <class Fits>
+    std::optional<double> number(const QJsonObject& object, const QString& path, const QString& key, Fits fits,
+                                 const QString& expected) const {
+        const QJsonValue value = object.value(key);
+        if (value.isUndefined()) return std::nullopt;
+        const double n = value.toDouble(-1);
+        if (!value.isDouble() || !fits(n)) fail(join(path, key), expected);
+        return n;
+    }
+
     Length millimetres(const QJsonObject& object, const QString& path, const QString& key, bool required,
                        bool positive) const {
-        const QJsonValue value = member(object, path, key, required);
-        if (value.isUndefined()) return 0;
-        const double mm = value.toDouble(-1);
-        if (!value.isDouble() || !std::isfinite(mm) || mm < 0 || (positive && mm <= 0) || mm > k_largestMm)
-            fail(join(path, key), positive ? QStringLiteral("expected a length in millimetres greater than 0")
-                                           : QStringLiteral("expected a length in millimetres, 0 or more"));
+        member(object, path, key, required);
+        const double mm =
+            number(
+                object, path, key,
+                [&](double n) { return std::isfinite(n) && n >= 0 && (!positive || n > 0) && n <= k_largestMm; },
+                positive ? QStringLiteral("expected a length in millimetres greater than 0")
+                         : QStringLiteral("expected a length in millimetres, 0 or more"))
+                .value_or(0);
         return static_cast<Length>(std::llround(mm * k_unitsPerMm));
     }
 
     int count(const QJsonObject& object, const QString& path, const QString& key, int absent) const {
-        const QJsonValue value = object.value(key);
-        if (value.isUndefined()) return absent;
-        const double n = value.toDouble(-1);
-        if (!value.isDouble() || n < 0 || n > k_mostPieces || n != std::floor(n))
-            fail(join(path, key), QStringLiteral("expected a whole number from 0 to %1").arg(k_mostPieces));
-        return static_cast<int>(n);
+        return static_cast<int>(number(
+                                    object, path, key,
+                                    [](double n) { return n >= 0 && n <= k_mostPieces && n == std::floor(n); },
+                                    QStringLiteral("expected a whole number from 0 to %1").arg(k_mostPieces))
+                                    .value_or(absent));
     }
 
     double cost(const QJsonObject& object, const QString& path) const {
-        const QJsonValue value = object.value(QStringLiteral("cost"));
-        if (value.isUndefined()) return 1;
-        const double c = value.toDouble(-1);
-        if (!value.isDouble() || !std::isfinite(c) || c < 0)
-            fail(join(path, QStringLiteral("cost")), QStringLiteral("expected a cost of 0 or more"));
-        return c;
+        return number(
+                   object, path, QStringLiteral("cost"), [](double n) { return std::isfinite(n) && n >= 0; },
+                   QStringLiteral("expected a cost of 0 or more"))
+            .value_or(1);
     }
 
     bool flag(const QJsonObject& object, const QString& path, const QString& key) const {
@@ -87,10 +98,22 @@ public:
         return value.toArray();
     }
 
-    QJsonObject element(const QJsonArray& list, const QString& key, qsizetype i) const {
-        const QString path = QStringLiteral("%1[%2]").arg(key).arg(i);
-        if (!list.at(i).isObject()) fail(path, QStringLiteral("expected an object"));
-        return list.at(i).toObject();
+    // A member of the root that is an object; none when it is absent.
+    std::optional<QJsonObject> object(const QJsonObject& root, const QString& key) const {
+        const QJsonValue value = root.value(key);
+        if (value.isUndefined()) return std::nullopt;
+        if (!value.isObject()) fail(key, QStringLiteral("expected an object"));
+        return value.toObject();
+    }
+
+    // `read(element, path)` for each object of the root's list `key`, its path "key[i]".
+    template <class Read> void forEach(const QJsonObject& root, const QString& key, bool required, Read read) const {
+        const QJsonArray list = array(root, key, required);
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const QString path = QStringLiteral("%1[%2]").arg(key).arg(i);
+            if (!list.at(i).isObject()) fail(path, QStringLiteral("expected an object"));
+            read(list.at(i).toObject(), path);
+        }
     }
 
 private:
@@ -103,84 +126,73 @@ int addId(QStringList& ids, const QString& id) {
     return static_cast<int>(ids.size() - 1);
 }
 
+// A stock entry: its id, `sizes(stock)` (the sheet's or the bar's), then what every stock entry has.
+template <class Stock, class Sizes>
+Stock readStock(const TReader& r, const QJsonObject& s, const QString& path, TJob& job, Sizes sizes) {
+    Stock stock;
+    stock.id = addId(job.stockIds, r.id(s, path));
+    sizes(stock);
+    stock.count = r.count(s, path, QStringLiteral("count"), -1);
+    stock.cost = r.cost(s, path);
+    stock.remnant = r.flag(s, path, QStringLiteral("remnant"));
+    return stock;
+}
+
+// A piece: its id, `sizes(piece)`, then its count.
+template <class Piece, class Sizes>
+Piece readPiece(const TReader& r, const QJsonObject& p, const QString& path, TJob& job, Sizes sizes) {
+    Piece piece;
+    piece.id = addId(job.pieceIds, r.id(p, path));
+    sizes(piece);
+    piece.count = r.count(p, path, QStringLiteral("count"), 1);
+    return piece;
+}
+
 void readSheets(const TReader& r, const QJsonObject& root, TJob& job) {
-    const QJsonArray stock = r.array(root, QStringLiteral("stock"), true);
-    for (qsizetype i = 0; i < stock.size(); ++i) {
-        const QJsonObject s = r.element(stock, QStringLiteral("stock"), i);
-        const QString path = QStringLiteral("stock[%1]").arg(i);
-        TStockSheet sheet;
-        sheet.id = addId(job.stockIds, r.id(s, path));
-        sheet.width = r.millimetres(s, path, QStringLiteral("width"), true, true);
-        sheet.height = r.millimetres(s, path, QStringLiteral("height"), true, true);
-        sheet.count = r.count(s, path, QStringLiteral("count"), -1);
-        sheet.cost = r.cost(s, path);
-        sheet.remnant = r.flag(s, path, QStringLiteral("remnant"));
-        job.sheets.stock.push_back(sheet);
-    }
-    const QJsonArray pieces = r.array(root, QStringLiteral("pieces"), false);
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        const QJsonObject p = r.element(pieces, QStringLiteral("pieces"), i);
-        const QString path = QStringLiteral("pieces[%1]").arg(i);
-        TPieceDemand piece;
-        piece.id = addId(job.pieceIds, r.id(p, path));
-        piece.width = r.millimetres(p, path, QStringLiteral("width"), true, true);
-        piece.height = r.millimetres(p, path, QStringLiteral("height"), true, true);
-        piece.count = r.count(p, path, QStringLiteral("count"), 1);
+    r.forEach(root, QStringLiteral("stock"), true, [&](const QJsonObject& s, const QString& path) {
+        job.sheets.stock.push_back(readStock<TStockSheet>(r, s, path, job, [&](TStockSheet& sheet) {
+            sheet.width = r.millimetres(s, path, QStringLiteral("width"), true, true);
+            sheet.height = r.millimetres(s, path, QStringLiteral("height"), true, true);
+        }));
+    });
+    r.forEach(root, QStringLiteral("pieces"), false, [&](const QJsonObject& p, const QString& path) {
+        TPieceDemand piece = readPiece<TPieceDemand>(r, p, path, job, [&](TPieceDemand& demand) {
+            demand.width = r.millimetres(p, path, QStringLiteral("width"), true, true);
+            demand.height = r.millimetres(p, path, QStringLiteral("height"), true, true);
+        });
         piece.rotate = r.flag(p, path, QStringLiteral("rotate"));
         job.sheets.pieces.push_back(piece);
-    }
+    });
     job.sheets.kerf = r.millimetres(root, QString(), QStringLiteral("kerf"), false, false);
-    const QJsonValue trim = root.value(QStringLiteral("trim"));
-    if (!trim.isUndefined()) {
-        if (!trim.isObject()) r.fail(QStringLiteral("trim"), QStringLiteral("expected an object"));
-        const QJsonObject t = trim.toObject();
-        const QString path = QStringLiteral("trim");
-        job.sheets.trim.left = r.millimetres(t, path, QStringLiteral("left"), false, false);
-        job.sheets.trim.right = r.millimetres(t, path, QStringLiteral("right"), false, false);
-        job.sheets.trim.bottom = r.millimetres(t, path, QStringLiteral("bottom"), false, false);
-        job.sheets.trim.top = r.millimetres(t, path, QStringLiteral("top"), false, false);
+    const QString trimPath = QStringLiteral("trim");
+    if (const std::optional<QJsonObject> t = r.object(root, trimPath)) {
+        job.sheets.trim.left = r.millimetres(*t, trimPath, QStringLiteral("left"), false, false);
+        job.sheets.trim.right = r.millimetres(*t, trimPath, QStringLiteral("right"), false, false);
+        job.sheets.trim.bottom = r.millimetres(*t, trimPath, QStringLiteral("bottom"), false, false);
+        job.sheets.trim.top = r.millimetres(*t, trimPath, QStringLiteral("top"), false, false);
     }
-    const QJsonValue stages = root.value(QStringLiteral("stages"));
-    if (!stages.isUndefined()) {
-        const double s = stages.toDouble(-1);
-        if (!stages.isDouble() || (s != 0 && s != 2 && s != 3))
-            r.fail(QStringLiteral("stages"), QStringLiteral("expected 2, 3 or 0 (unlimited)"));
-        job.sheets.stages = static_cast<int>(s);
-    }
-    const QJsonValue remnant = root.value(QStringLiteral("minRemnant"));
-    if (!remnant.isUndefined()) {
-        if (!remnant.isObject()) r.fail(QStringLiteral("minRemnant"), QStringLiteral("expected an object"));
-        const QJsonObject m = remnant.toObject();
-        job.sheets.minRemnantWidth =
-            r.millimetres(m, QStringLiteral("minRemnant"), QStringLiteral("width"), false, false);
-        job.sheets.minRemnantHeight =
-            r.millimetres(m, QStringLiteral("minRemnant"), QStringLiteral("height"), false, false);
+    if (const std::optional<double> stages = r.number(
+            root, QString(), QStringLiteral("stages"), [](double s) { return s == 0 || s == 2 || s == 3; },
+            QStringLiteral("expected 2, 3 or 0 (unlimited)")))
+        job.sheets.stages = static_cast<int>(*stages);
+    const QString remnantPath = QStringLiteral("minRemnant");
+    if (const std::optional<QJsonObject> m = r.object(root, remnantPath)) {
+        job.sheets.minRemnantWidth = r.millimetres(*m, remnantPath, QStringLiteral("width"), false, false);
+        job.sheets.minRemnantHeight = r.millimetres(*m, remnantPath, QStringLiteral("height"), false, false);
     }
 }
 
 void readBars(const TReader& r, const QJsonObject& root, TJob& job) {
-    const QJsonArray stock = r.array(root, QStringLiteral("stock"), true);
-    for (qsizetype i = 0; i < stock.size(); ++i) {
-        const QJsonObject s = r.element(stock, QStringLiteral("stock"), i);
-        const QString path = QStringLiteral("stock[%1]").arg(i);
-        TBarStock bar;
-        bar.id = addId(job.stockIds, r.id(s, path));
-        bar.length = r.millimetres(s, path, QStringLiteral("length"), true, true);
-        bar.count = r.count(s, path, QStringLiteral("count"), -1);
-        bar.cost = r.cost(s, path);
-        bar.remnant = r.flag(s, path, QStringLiteral("remnant"));
-        job.barStock.push_back(bar);
-    }
-    const QJsonArray pieces = r.array(root, QStringLiteral("pieces"), false);
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        const QJsonObject p = r.element(pieces, QStringLiteral("pieces"), i);
-        const QString path = QStringLiteral("pieces[%1]").arg(i);
-        TBarPiece piece;
-        piece.id = addId(job.pieceIds, r.id(p, path));
-        piece.length = r.millimetres(p, path, QStringLiteral("length"), true, true);
-        piece.count = r.count(p, path, QStringLiteral("count"), 1);
-        job.barPieces.push_back(piece);
-    }
+    r.forEach(root, QStringLiteral("stock"), true, [&](const QJsonObject& s, const QString& path) {
+        job.barStock.push_back(readStock<TBarStock>(r, s, path, job, [&](TBarStock& bar) {
+            bar.length = r.millimetres(s, path, QStringLiteral("length"), true, true);
+        }));
+    });
+    r.forEach(root, QStringLiteral("pieces"), false, [&](const QJsonObject& p, const QString& path) {
+        job.barPieces.push_back(readPiece<TBarPiece>(r, p, path, job, [&](TBarPiece& piece) {
+            piece.length = r.millimetres(p, path, QStringLiteral("length"), true, true);
+        }));
+    });
     job.sheets.kerf = r.millimetres(root, QString(), QStringLiteral("kerf"), false, false);
     job.barTrim = r.millimetres(root, QString(), QStringLiteral("trim"), false, false);
     job.minOffcut = r.millimetres(root, QString(), QStringLiteral("minOffcut"), false, false);
@@ -219,13 +231,10 @@ TJob ReadJob(const QByteArray& json, const QString& fileName) {
     } else {
         r.fail(QStringLiteral("kind"), QStringLiteral("expected \"sheets\" or \"bars\""));
     }
-    const QJsonValue limit = root.value(QStringLiteral("timeLimit"));
-    if (!limit.isUndefined()) {
-        const double seconds = limit.toDouble(-1);
-        if (!limit.isDouble() || !(seconds > 0) || seconds > k_longestSeconds)
-            r.fail(QStringLiteral("timeLimit"), QStringLiteral("expected seconds, more than 0 and at most 3600"));
-        job.sheets.limit = std::chrono::milliseconds(std::max<long long>(1, std::llround(seconds * 1000)));
-    }
+    if (const std::optional<double> seconds = r.number(
+            root, QString(), QStringLiteral("timeLimit"), [](double s) { return s > 0 && s <= k_longestSeconds; },
+            QStringLiteral("expected seconds, more than 0 and at most 3600")))
+        job.sheets.limit = std::chrono::milliseconds(std::max<long long>(1, std::llround(*seconds * 1000)));
     if (totalPieces(job) > k_mostPieces)
         r.fail(QStringLiteral("pieces"), QStringLiteral("more than %1 pieces in all").arg(k_mostPieces));
     return job;

@@ -7,6 +7,7 @@
 #include "production/Fonts.h"
 #include "production/PageFit.h"
 #include "production/PdfFile.h"
+#include "production/PlanPages.h"
 #include "production/SheetRenderer.h"
 
 #include <QBuffer>
@@ -21,12 +22,8 @@ namespace {
 
 using CuttingTexts::length;
 
-constexpr double PageWidth = 794;
-constexpr double PageHeight = 1123;
-constexpr double Left = 38;
-constexpr double Right = PageWidth - 38;
-constexpr double ContentTop = 104;
-constexpr double ContentBottom = PageHeight - 56;
+using PlanPages::Left;
+using PlanPages::Right;
 constexpr double BarLeft = 118;
 constexpr double BarHeight = 28;
 
@@ -97,22 +94,10 @@ TPages layout(const TCuttingPlan& plan) {
         if (plan.kinds[kind].bars > 0) add({TRow::TotalsLine, kind, -1, 20}, TotalsGroup);
     add({TRow::TotalsSum, -1, -1, plan.proven() ? 26.0 : 44.0}, TotalsGroup);
 
-    const PageFit::TFlowPages placed = PageFit::flow(flowRows, ContentBottom - ContentTop, [](int group) {
-        return group == TotalsGroup ? TotalsTitleHeight : HeadingHeight;
+    return PlanPages::flow(rows, flowRows, [](int group) {
+        return group == TotalsGroup ? TRow{TRow::TotalsTitle, -1, 1, TotalsTitleHeight}
+                                    : TRow{TRow::Heading, group, 1, HeadingHeight};
     });
-    TPages pages;
-    for (const std::vector<PageFit::TPlaced>& page : placed) {
-        pages.emplace_back();
-        for (const PageFit::TPlaced& entry : page) {
-            if (entry.row >= 0)
-                pages.back().push_back(rows[static_cast<std::size_t>(entry.row)]);
-            else if (entry.repeatOf == TotalsGroup)
-                pages.back().push_back({TRow::TotalsTitle, -1, 1, TotalsTitleHeight});
-            else
-                pages.back().push_back({TRow::Heading, entry.repeatOf, 1, HeadingHeight});
-        }
-    }
-    return pages;
 }
 
 class TPainterHelper {
@@ -224,7 +209,8 @@ void totalsLine(TPainterHelper& d, double y, double height, const QStringList& c
     d.p.drawLine(QLineF(Left, y + height, Right, y + height));
 }
 
-void paintRow(TPainterHelper& d, double y, const TRow& row, const TCuttingPlan& plan) {
+void paintRow(QPainter& painter, double y, const TRow& row, const TCuttingPlan& plan) {
+    TPainterHelper d(painter);
     const TCuttingKind* k = row.kind >= 0 ? &plan.kinds[row.kind] : nullptr;
     switch (row.type) {
     case TRow::Heading: {
@@ -285,7 +271,8 @@ void paintRow(TPainterHelper& d, double y, const TRow& row, const TCuttingPlan& 
     }
 }
 
-void paintFrame(TPainterHelper& d, const TCuttingPlan& plan, int page, int pages) {
+void paintFrame(QPainter& painter, const TCuttingPlan& plan, int page, int pages) {
+    TPainterHelper d(painter);
     const QString title =
         plan.orderName.isEmpty() ? QStringLiteral("Kesim Planı") : QStringLiteral("Kesim Planı  —  ") + plan.orderName;
     d.text(QRectF(Left, 36, Right - Left, 32), title, Fonts::trebuchet(24, true));
@@ -296,53 +283,14 @@ void paintFrame(TPainterHelper& d, const TCuttingPlan& plan, int page, int pages
                .arg(plan.cabinets.isEmpty() ? QStringLiteral("-") : plan.cabinets, s.text(TCuttingSettings::kerf),
                     s.text(TCuttingSettings::trim), s.text(TCuttingSettings::minOffcut)),
            Fonts::arial(12));
-    d.p.setPen(QPen(Qt::black, 2));
-    d.p.drawLine(QLineF(Left, 92, Right, 92));
-    d.p.setPen(QPen(Qt::black, 1));
-    d.p.drawLine(QLineF(Left, PageHeight - 48, Right, PageHeight - 48));
-    d.text(QRectF(Left, PageHeight - 46, 400, 20), QStringLiteral("Doravel 3  -  Kesim Planı"), Fonts::trebuchet(11));
-    d.text(QRectF(Right - 200, PageHeight - 46, 200, 20), QStringLiteral("Sayfa %1 / %2").arg(page + 1).arg(pages),
-           Fonts::trebuchet(11), Qt::AlignRight | Qt::AlignVCenter);
+    PlanPages::paintRulesAndFoot(d.p, QStringLiteral("Kesim Planı"), page, pages);
 }
 
 } // namespace
 
-namespace CuttingPlanRenderer {
-
-int pageCount(const TCuttingPlan& plan) {
-    return static_cast<int>(layout(plan).size());
+template <> PlanPages::TPages PlanPages::TRenderer<TCuttingPlan>::pagesOf(const TCuttingPlan& plan) {
+    return PlanPages::pages(
+        SheetRenderer::pdfTitle(QStringLiteral("Kesim Planı ") + plan.orderName), layout(plan),
+        [&plan](QPainter& painter, int page, int pages) { paintFrame(painter, plan, page, pages); },
+        [&plan](QPainter& painter, double y, const TRow& row) { paintRow(painter, y, row, plan); });
 }
-
-void paint(QPainter& painter, const QRectF& pageRect, const TCuttingPlan& plan, int page) {
-    const TPages pages = layout(plan);
-    if (page < 0 || page >= static_cast<int>(pages.size())) return;
-    painter.save();
-    painter.translate(pageRect.topLeft());
-    painter.scale(pageRect.width() / PageWidth, pageRect.height() / PageHeight);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(QRectF(0, 0, PageWidth, PageHeight), Qt::white);
-    TPainterHelper d(painter);
-    paintFrame(d, plan, page, static_cast<int>(pages.size()));
-    double y = ContentTop;
-    for (const TRow& row : pages[static_cast<std::size_t>(page)]) {
-        paintRow(d, y, row, plan);
-        y += row.height;
-    }
-    painter.restore();
-}
-
-void paintAll(QPainter& painter, const QRectF& pageRect, const TCuttingPlan& plan) {
-    auto* device = dynamic_cast<QPagedPaintDevice*>(painter.device());
-    const int pages = pageCount(plan);
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0 && device) device->newPage();
-        paint(painter, pageRect, plan, page);
-    }
-}
-
-void writePdf(const QString& path, const TCuttingPlan& plan) {
-    PdfFile::write(path, SheetRenderer::pdfTitle(QStringLiteral("Kesim Planı ") + plan.orderName),
-                   [&](QPainter& painter, QPdfWriter&, const QRectF& sheet) { paintAll(painter, sheet, plan); });
-}
-
-} // namespace CuttingPlanRenderer

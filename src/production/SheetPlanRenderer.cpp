@@ -3,6 +3,7 @@
 #include "model/NumberText.h"
 #include "production/Fonts.h"
 #include "production/PdfFile.h"
+#include "production/PlanPages.h"
 #include "production/SheetPlan.h"
 #include "production/SheetRenderer.h"
 
@@ -18,12 +19,8 @@ namespace {
 
 using NumberText::round2Text;
 
-constexpr double PageWidth = 794;
-constexpr double PageHeight = 1123;
-constexpr double Left = 38;
-constexpr double Right = PageWidth - 38;
-constexpr double ContentTop = 104;
-constexpr double ContentBottom = PageHeight - 56;
+using PlanPages::Left;
+using PlanPages::Right;
 // A sheet is drawn at most this high, so that two sheets, or two materials of one sheet each, share a page.
 constexpr double MaxDrawingHeight = 330;
 constexpr double DrawingLeft = Left + 18; // room for the numbers of the cuts that start at the left edge
@@ -67,53 +64,39 @@ struct TRow {
 
 using TPages = std::vector<std::vector<TRow>>;
 
-double keptTogether(const std::vector<TRow>& rows, std::size_t i) {
-    double need = rows[i].height;
-    if ((rows[i].type == TRow::Heading || rows[i].type == TRow::TotalsTitle) && i + 1 < rows.size())
-        return need + keptTogether(rows, i + 1);
-    return need;
-}
-
 TPages layout(const TSheetCuttingPlan& plan) {
     std::vector<TRow> rows;
+    std::vector<PageFit::TFlowRow> flowRows;
+    // A heading stays with the row below it; a material that goes on over a page break gets its
+    // heading again, the totals table does not.
+    auto add = [&](const TRow& row, int group) {
+        rows.push_back(row);
+        const bool heading = row.type == TRow::Heading || row.type == TRow::TotalsTitle;
+        flowRows.push_back({row.height, heading ? 1 : 0, group});
+    };
     for (int m = 0; m < static_cast<int>(plan.materials.size()); ++m) {
         const TMaterialSheetPlan& material = plan.materials[static_cast<std::size_t>(m)];
         if (material.sheets.empty() && material.problems.isEmpty()) continue;
-        rows.push_back({TRow::Heading, m, -1, HeadingHeight});
+        add({TRow::Heading, m, -1, HeadingHeight}, m);
         for (int s = 0; s < static_cast<int>(material.sheets.size()); ++s) {
             const TPlannedSheet& sheet = material.sheets[static_cast<std::size_t>(s)];
-            rows.push_back({TRow::Sheet, m, s, SheetTitleHeight + sheet.height * drawingScale(sheet) + 16});
+            add({TRow::Sheet, m, s, SheetTitleHeight + sheet.height * drawingScale(sheet) + 16}, m);
         }
         for (int p = 0; p < material.problems.size(); ++p)
-            rows.push_back(
-                {TRow::Problem, m, p,
+            add({TRow::Problem, m, p,
                  wrappedHeight(QStringLiteral("Kesilemeyen: ") + material.problems[p], problemFont(), Right - Left) +
-                     6});
-        rows.push_back({TRow::Summary, m, -1, 52});
+                     6},
+                m);
+        add({TRow::Summary, m, -1, 52}, m);
     }
-    if (rows.empty()) rows.push_back({TRow::Nothing, -1, -1, 30});
-    rows.push_back({TRow::TotalsTitle, -1, -1, 52});
+    if (rows.empty()) add({TRow::Nothing, -1, -1, 30}, -1);
+    add({TRow::TotalsTitle, -1, -1, 52}, -1);
     for (int m = 0; m < static_cast<int>(plan.materials.size()); ++m)
-        if (!plan.materials[static_cast<std::size_t>(m)].sheets.empty()) rows.push_back({TRow::TotalsLine, m, -1, 20});
-    rows.push_back({TRow::TotalsSum, -1, -1, 44});
-
-    TPages pages(1);
-    double y = ContentTop;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const double need = keptTogether(rows, i);
-        if (y + need > ContentBottom && !pages.back().empty()) {
-            pages.emplace_back();
-            y = ContentTop;
-            // A material that goes on over the page break gets its heading again.
-            if (rows[i].material >= 0 && rows[i].type != TRow::Heading && rows[i].type != TRow::TotalsLine) {
-                pages.back().push_back({TRow::Heading, rows[i].material, 1, HeadingHeight});
-                y += HeadingHeight;
-            }
-        }
-        pages.back().push_back(rows[i]);
-        y += rows[i].height;
-    }
-    return pages;
+        if (!plan.materials[static_cast<std::size_t>(m)].sheets.empty()) add({TRow::TotalsLine, m, -1, 20}, -1);
+    add({TRow::TotalsSum, -1, -1, 44}, -1);
+    return PlanPages::flow(rows, flowRows, [](int material) {
+        return TRow{TRow::Heading, material, 1, HeadingHeight};
+    });
 }
 
 class TPainterHelper {
@@ -304,7 +287,8 @@ void totalsLine(TPainterHelper& d, double y, double height, const QStringList& c
     d.p.drawLine(QLineF(Left, y + height, Right, y + height));
 }
 
-void paintRow(TPainterHelper& d, double y, const TRow& row, const TSheetCuttingPlan& plan) {
+void paintRow(QPainter& painter, double y, const TRow& row, const TSheetCuttingPlan& plan) {
+    TPainterHelper d(painter);
     const TMaterialSheetPlan* m = row.material >= 0 ? &plan.materials[static_cast<std::size_t>(row.material)] : nullptr;
     switch (row.type) {
     case TRow::Heading: {
@@ -365,7 +349,8 @@ void paintRow(TPainterHelper& d, double y, const TRow& row, const TSheetCuttingP
     }
 }
 
-void paintFrame(TPainterHelper& d, const TSheetCuttingPlan& plan, int page, int pages) {
+void paintFrame(QPainter& painter, const TSheetCuttingPlan& plan, int page, int pages) {
+    TPainterHelper d(painter);
     const QString title =
         plan.orderName.isEmpty() ? QStringLiteral("Levha Planı") : QStringLiteral("Levha Planı  —  ") + plan.orderName;
     d.text(QRectF(Left, 36, Right - Left, 32), title, Fonts::trebuchet(24, true));
@@ -388,53 +373,14 @@ void paintFrame(TPainterHelper& d, const TSheetCuttingPlan& plan, int page, int 
                stageColour(stage));
         x += d.width(label, font);
     }
-    d.p.setPen(QPen(Qt::black, 2));
-    d.p.drawLine(QLineF(Left, 92, Right, 92));
-    d.p.setPen(QPen(Qt::black, 1));
-    d.p.drawLine(QLineF(Left, PageHeight - 48, Right, PageHeight - 48));
-    d.text(QRectF(Left, PageHeight - 46, 400, 20), QStringLiteral("Doravel 3  -  Levha Planı"), Fonts::trebuchet(11));
-    d.text(QRectF(Right - 200, PageHeight - 46, 200, 20), QStringLiteral("Sayfa %1 / %2").arg(page + 1).arg(pages),
-           Fonts::trebuchet(11), Qt::AlignRight | Qt::AlignVCenter);
+    PlanPages::paintRulesAndFoot(d.p, QStringLiteral("Levha Planı"), page, pages);
 }
 
 } // namespace
 
-namespace SheetPlanRenderer {
-
-int pageCount(const TSheetCuttingPlan& plan) {
-    return static_cast<int>(layout(plan).size());
+template <> PlanPages::TPages PlanPages::TRenderer<TSheetCuttingPlan>::pagesOf(const TSheetCuttingPlan& plan) {
+    return PlanPages::pages(
+        SheetRenderer::pdfTitle(QStringLiteral("Levha Planı ") + plan.orderName), layout(plan),
+        [&plan](QPainter& painter, int page, int pages) { paintFrame(painter, plan, page, pages); },
+        [&plan](QPainter& painter, double y, const TRow& row) { paintRow(painter, y, row, plan); });
 }
-
-void paint(QPainter& painter, const QRectF& pageRect, const TSheetCuttingPlan& plan, int page) {
-    const TPages pages = layout(plan);
-    if (page < 0 || page >= static_cast<int>(pages.size())) return;
-    painter.save();
-    painter.translate(pageRect.topLeft());
-    painter.scale(pageRect.width() / PageWidth, pageRect.height() / PageHeight);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(QRectF(0, 0, PageWidth, PageHeight), Qt::white);
-    TPainterHelper d(painter);
-    paintFrame(d, plan, page, static_cast<int>(pages.size()));
-    double y = ContentTop;
-    for (const TRow& row : pages[static_cast<std::size_t>(page)]) {
-        paintRow(d, y, row, plan);
-        y += row.height;
-    }
-    painter.restore();
-}
-
-void paintAll(QPainter& painter, const QRectF& pageRect, const TSheetCuttingPlan& plan) {
-    auto* device = dynamic_cast<QPagedPaintDevice*>(painter.device());
-    const int pages = pageCount(plan);
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0 && device) device->newPage();
-        paint(painter, pageRect, plan, page);
-    }
-}
-
-void writePdf(const QString& path, const TSheetCuttingPlan& plan) {
-    PdfFile::write(path, SheetRenderer::pdfTitle(QStringLiteral("Levha Planı ") + plan.orderName),
-                   [&](QPainter& painter, QPdfWriter&, const QRectF& sheet) { paintAll(painter, sheet, plan); });
-}
-
-} // namespace SheetPlanRenderer
